@@ -1,0 +1,84 @@
+// The demonstration state: the module-level variables through which the
+// controls, the animation clock, the frame and the example scenes talk to each
+// other, and the state side of the control handlers. Plain C++, no toolkit.
+#pragma once
+
+#include <GL/glu.h>
+#include <cstdint>
+
+struct TMoonDir {
+    long double Cos = 0;
+    long double Sin = 0;
+};
+
+struct TDemoState {
+    std::int8_t CurrentExample = 0;
+    bool MotionEnabled = true;
+    bool AxisSelected = true;
+    float RotationAxisX = 0, RotationAxisY = 0, RotationAxisZ = 0;
+    float RotationAngle = 0;
+    bool Perspective = true;
+    bool ShowAxes = false;
+    std::int32_t Speed = 1;
+    std::int32_t Value1 = 0, Value2 = 0, Value3 = 0;
+    float SpinCounter = 0;
+    float SwingAngle = 0;
+    bool SwingUp = false;
+    std::int32_t QuadricStyle = GLU_FILL;
+    std::uint8_t RobotWireByte = 0;
+    GLUquadric* SphereQuadric = nullptr;
+    GLUquadric* CylinderQuadric = nullptr;
+    GLUquadric* DiskQuadric = nullptr;
+    TMoonDir MoonDir;
+    std::int32_t ViewportBox[4] = {0, 0, 0, 0};
+    double OrthoBox[6] = {0, 0, 0, 0, 0, 0};
+    std::uint32_t SmallFontBase = 0;
+    std::uint32_t LargeFontBase = 0;
+};
+
+// The one instance, alive for the whole run.
+extern TDemoState DemoState;
+
+// The ten example menu items, in the order the example handler compares them.
+enum class ExampleItem { Fall1, Fall2, Fall11, Fall12, Fall21, Fall22, Fall31, Fall32, Fall33, Fall41 };
+
+// The five top-level example menus whose pull-down resets the value fields.
+enum class ExampleMenu { Fall1bis, Fall11bis, Fall21bis, Fall31bis, Fall41bis };
+
+struct ValueReset {
+    int Wert1, Wert2, Wert3;
+};
+
+namespace state {
+
+// Steps 1 to 4 of the tick: advances RotationAngle, SpinCounter, SwingAngle.
+// The caller paints the window afterwards.
+void Timer1Timer(TDemoState& s);
+
+// Movement radio group: index 0 to 4.
+void RadioGroup1Click(TDemoState& s, int itemIndex);
+
+// Projection radio group: index 0 perspective, 1 parallel.
+void RadioGroup2Click(TDemoState& s, int itemIndex);
+
+// Axes check box: inverts ShowAxes and returns the state the box must show.
+bool CheckBox1Click(TDemoState& s);
+
+// Motion check box: inverts MotionEnabled.
+void CheckBox2Click(TDemoState& s);
+
+// Example selection by menu item.
+void Fall1Click(TDemoState& s, ExampleItem sender);
+
+// Example id that a menu item selects.
+std::int8_t ExampleId(ExampleItem item);
+
+// Values that opening a top-level example menu writes to Wert1..Wert3.
+ValueReset FallBisValues(ExampleMenu menu);
+
+// The creation steps that reset the motion (after the font lists are built)
+// and the robot and clock counters (as the last step).
+void ResetMotion(TDemoState& s);
+void ResetCounters(TDemoState& s);
+
+}  // namespace state

@@ -1,0 +1,69 @@
+#include "Frame.h"
+
+#include "gltools/GLTools.h"
+#include "scenes/Scenes.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+void FormPaint(TDemoState& s, const FrameInputs& in, FrameSurface& surface)
+{
+    glClearColor(1.0f, 1.0f, 0.9f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(0, 0, in.ClientWidth, in.ClientHeight);
+    glGetIntegerv(GL_VIEWPORT, s.ViewportBox);
+
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (s.Perspective) {
+        const double aspect = static_cast<double>(s.ViewportBox[2]) / static_cast<double>(s.ViewportBox[3]);
+        gluPerspective(50.0, aspect, 1.0, 100.0);
+    } else {
+        double* box = s.OrthoBox;
+        box[0] = -30.0;
+        box[1] = -box[0];
+        box[2] = static_cast<double>(in.ClientHeight) * box[0] / static_cast<double>(in.ClientWidth);
+        box[3] = -box[2];
+        box[4] = 1.0;
+        box[5] = 100.0;
+        glOrtho(box[0], box[1], box[2], box[3], box[4], box[5]);
+    }
+
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(10.0, 10.0, 30.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+
+    if (s.ShowAxes) DrawAxes(5.0f, 5.0f, 5.0f, 2.0f);
+
+    glEnable(GL_AUTO_NORMAL);
+    glEnable(GL_NORMALIZE);
+
+    s.Speed = in.Speed;
+    s.Value1 = in.Value1;
+    s.Value2 = in.Value2;
+    s.Value3 = in.Value3;
+
+    DrawExample(s, in);
+
+    surface.SwapBuffers();
+}
+
+void DrawExample(TDemoState& s, const FrameInputs& in)
+{
+    glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
+    PrintText(s.LargeFontBase, "Projekt WUERFELGEOMETRIK", -7.0, 10.0);
+
+    switch (static_cast<std::int8_t>(s.CurrentExample)) {
+    case 1: DrawExample5_4(s, in); break;
+    case 2: DrawExample5_7(s, in); break;
+    case 11: DrawExample5_10(s, in); break;
+    case 12: DrawExample5_19(s, in); break;
+    case 21: DrawExample5_20(s, in); break;
+    case 22: DrawExample5_21(s, in); break;
+    case 31: DrawExample5_22(s, in); break;
+    case 32: DrawExample5_23(s, in); break;
+    case 33: DrawExample5_24(s, in); break;
+    case 41: DrawExample5_25(s, in); break;
+    default: break;
+    }
+}

@@ -1,0 +1,29 @@
+// One frame: clear, viewport, projection, camera, axes, the values taken over
+// from the controls, the title and the selected example, then the swap.
+#pragma once
+
+#include "app/DemoState.h"
+
+#include <cstdint>
+
+// What the window layer hands to a frame.
+struct FrameInputs {
+    int ClientWidth = 0;   // client area of the window, pixels
+    int ClientHeight = 0;
+    int OuterWidth = 0;    // outer width of the main window (frame included)
+    // Readings of the spin fields SpinEdit1, Wert1, Wert2, Wert3.
+    std::int32_t Speed = 1;
+    std::int32_t Value1 = 0, Value2 = 0, Value3 = 0;
+};
+
+// Shows the finished frame; the window's swap, or nothing offscreen.
+class FrameSurface {
+public:
+    virtual ~FrameSurface() = default;
+    virtual void SwapBuffers() = 0;
+};
+
+void FormPaint(TDemoState& s, const FrameInputs& in, FrameSurface& surface);
+
+// The title and the dispatch on CurrentExample.
+void DrawExample(TDemoState& s, const FrameInputs& in);

@@ -1,0 +1,13 @@
+// What the drawing needs for the life of the window, set up once the window's
+// OpenGL context is current: the two fonts, the motion reset, depth test and
+// the lights. The context itself belongs to the window layer.
+#pragma once
+
+#include "app/DemoState.h"
+
+// freeglut must be initialised once before its solids are drawn; it needs an
+// X display. Safe to call more than once.
+void InitGlut();
+
+// The creation steps that follow "make the context current", in order.
+void SetUpRendering(TDemoState& s);

@@ -1,0 +1,119 @@
+#include "GLFixture.h"
+
+#include "render/RenderSetup.h"
+
+#include <GL/gl.h>
+
+#include <ostream>
+
+std::ostream& operator<<(std::ostream& os, const RGB& c)
+{
+    return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+void GLFixture::SetUp()
+{
+    DemoState = TDemoState{};
+    gl = std::make_unique<OffscreenGL>(1920, 1080);
+    InitGlut();
+    SetUpRendering(DemoState);
+    inputs = FrameInputs{};
+}
+
+void GLFixture::TearDown()
+{
+    gl.reset();
+}
+
+void GLFixture::Frame()
+{
+    inputs.ClientWidth = width;
+    inputs.ClientHeight = height;
+    if (inputs.OuterWidth == 0) inputs.OuterWidth = width;
+    FormPaint(DemoState, inputs, *gl);
+    picture = gl->ReadRGB(width, height);
+}
+
+void GLFixture::Tick()
+{
+    state::Timer1Timer(DemoState);
+    Frame();
+}
+
+void GLFixture::Select(ExampleItem item)
+{
+    static const ExampleMenu menuOf[] = {
+        ExampleMenu::Fall1bis, ExampleMenu::Fall1bis, ExampleMenu::Fall11bis, ExampleMenu::Fall11bis,
+        ExampleMenu::Fall21bis, ExampleMenu::Fall21bis, ExampleMenu::Fall31bis, ExampleMenu::Fall31bis,
+        ExampleMenu::Fall31bis, ExampleMenu::Fall41bis};
+    const ValueReset v = state::FallBisValues(menuOf[static_cast<int>(item)]);
+    inputs.Value1 = v.Wert1;
+    inputs.Value2 = v.Wert2;
+    inputs.Value3 = v.Wert3;
+    state::Fall1Click(DemoState, item);
+}
+
+RGB GLFixture::PixelAt(int x, int y) const
+{
+    EXPECT_TRUE(x >= 0 && y >= 0 && x < width && y < height) << "probe outside the picture: " << x << ", " << y;
+    if (x < 0 || y < 0 || x >= width || y >= height || picture.empty()) return {-1, -1, -1};
+    const std::size_t i = (static_cast<std::size_t>(height - 1 - y) * width + x) * 3;
+    return {picture[i], picture[i + 1], picture[i + 2]};
+}
+
+RGB GLFixture::PixelAt(const testmath::WindowPoint& p) const
+{
+    return PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+}
+
+void GLFixture::ExpectCleanGLState() const
+{
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(GetInt(GL_MODELVIEW_STACK_DEPTH), 1);
+    EXPECT_EQ(GetInt(GL_PROJECTION_STACK_DEPTH), 1);
+}
+
+testmath::Mat4 GLFixture::FrameProjection() const
+{
+    return DemoState.Perspective ? testmath::FramePerspective(width, height) : testmath::FrameOrtho(width, height);
+}
+
+bool Enabled(unsigned cap)
+{
+    return glIsEnabled(cap) == GL_TRUE;
+}
+
+std::array<float, 4> GetFloat4(unsigned pname)
+{
+    std::array<float, 4> v{};
+    glGetFloatv(pname, v.data());
+    return v;
+}
+
+float GetFloat(unsigned pname)
+{
+    GLfloat v = 0;
+    glGetFloatv(pname, &v);
+    return v;
+}
+
+int GetInt(unsigned pname)
+{
+    GLint v = 0;
+    glGetIntegerv(pname, &v);
+    return v;
+}
+
+std::array<float, 4> Material(unsigned face, unsigned pname)
+{
+    std::array<float, 4> v{};
+    glGetMaterialfv(face, pname, v.data());
+    return v;
+}
+
+std::array<float, 4> LightParam(unsigned light, unsigned pname)
+{
+    std::array<float, 4> v{};
+    glGetLightfv(light, pname, v.data());
+    return v;
+}
