@@ -1,5 +1,55 @@
+// Examples 5.4 (a cube scaled along its own axes while it turns) and 5.7 (a
+// cube travelling on a circle while it turns about its own centre). Both draw
+// under the frame's projection and camera and push nothing: their
+// transformations stay on the modelview matrix to the end of the frame.
 #include "scenes/Scenes.h"
 
-// Not drawn yet.
-void DrawExample5_4(TDemoState&, const FrameInputs&) {}
-void DrawExample5_7(TDemoState&, const FrameInputs&) {}
+#include "gltools/GLTools.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+void DrawExample5_4(TDemoState& s, const FrameInputs&)
+{
+    PrintText(s.SmallFontBase, "Beispiel 5.4: Skalieren eines Würfels", -5.0, -10.0);
+    PrintText(s.SmallFontBase, "Value1: Skalieren in x-Richtung", -4.0, -13.0);
+    PrintText(s.SmallFontBase, "Value2: Skalieren in y-Richtung", -4.0, -14.0);
+    PrintText(s.SmallFontBase, "Value3: Skalieren in z-Richtung", -4.0, -15.0);
+
+    glDisable(GL_LIGHTING);
+
+    const float sx = static_cast<float>(static_cast<long double>(s.Value1) * 0.1L);
+    const float sy = static_cast<float>(static_cast<long double>(s.Value2) * 0.1L);
+    const float sz = static_cast<float>(static_cast<long double>(s.Value3) * 0.1L);
+
+    // Rotation first, then the scale: the box is stretched along its own axes
+    // and turns as a whole.
+    glRotatef(s.RotationAngle, s.RotationAxisX, s.RotationAxisY, s.RotationAxisZ);
+    glScalef(static_cast<float>(1.0L + sx), static_cast<float>(1.0L + sy), static_cast<float>(1.0L + sz));
+    DrawColorCube(1.0f);
+
+    glEnable(GL_LIGHTING);
+}
+
+void DrawExample5_7(TDemoState& s, const FrameInputs&)
+{
+    PrintText(s.SmallFontBase, "Beispiel 5.7: Translation eines Würfels auf einer Kreisbahn in der", -11.0, -12.0);
+    PrintText(s.SmallFontBase, "                     x-y-Ebene und Rotation um die gewählten Achsen", -11.0, -13.0);
+    PrintText(s.SmallFontBase, "Value1: Translationsgeschwindigkeit", -7.0, -15.0);
+    PrintText(s.SmallFontBase, "Value2: Rotationsgeschwindigkeit", -7.0, -16.0);
+
+    glDisable(GL_LIGHTING);
+
+    // The angle on the circle in radians, kept wide; only the products handed
+    // to OpenGL are narrowed.
+    const float t = static_cast<float>(0.02L * static_cast<long double>(s.RotationAngle));
+    const long double phi = static_cast<long double>(s.Value1) * static_cast<long double>(t);
+    glTranslatef(static_cast<float>(4.0L * std::cos(phi)), static_cast<float>(4.0L * std::sin(phi)), 0.0f);
+
+    const float a = static_cast<float>(static_cast<long double>(s.Value2) * static_cast<long double>(s.RotationAngle));
+    glRotatef(a, s.RotationAxisX, s.RotationAxisY, s.RotationAxisZ);
+    DrawColorCube(2.0f);
+
+    glEnable(GL_LIGHTING);
+}
