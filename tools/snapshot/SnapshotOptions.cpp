@@ -1,0 +1,163 @@
+#include "SnapshotOptions.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+const char* const kSnapshotUsage =
+    "usage: wuerfelgeometrik-snapshot [options] EXAMPLE\n"
+    "  EXAMPLE              example number as in the menu: 5.4 5.7 5.10 5.19 5.20 5.21 5.22 5.23 5.24 5.25, or 0 for none\n"
+    "  --out FILE           PNG file to write (required): the client area, RGB, top row first\n"
+    "  --size WxH           client area size in pixels (default 1920x1040)\n"
+    "  --outer-width N      outer width of the main window, used for the label lines of 5.10, 5.20, 5.21 (default: W)\n"
+    "  --parallel           parallel projection (default: perspective)\n"
+    "  --axes               axis triad on\n"
+    "  --motion M           none | x | y | z | all: the motion radio group's item (default none)\n"
+    "  --motion-off         the motion check box cleared\n"
+    "  --speed N            speed field (default 1)\n"
+    "  --values V1,V2,V3    the three value fields (default: 1,1,1 for 5.4 and 5.7, else 0,0,0: what opening that example's menu sets)\n"
+    "  --after LIST         comma-separated example numbers, each selected and drawn for one frame, in order, before EXAMPLE\n"
+    "  --ticks N            clock ticks with EXAMPLE selected (default 0); each tick advances the clock and draws a frame\n";
+
+namespace {
+
+template <class Int>
+bool ParseInt(const std::string& text, Int& value)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    if (first == last) return false;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && ptr == last;
+}
+
+std::vector<std::string> Split(const std::string& text, char sep)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(sep, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+}  // namespace
+
+bool ParseExampleNumber(const std::string& text, std::optional<ExampleItem>& item)
+{
+    static const struct {
+        const char* number;
+        ExampleItem item;
+    } kExamples[] = {
+        {"5.4", ExampleItem::Fall1},   {"5.7", ExampleItem::Fall2},   {"5.10", ExampleItem::Fall11},
+        {"5.19", ExampleItem::Fall12}, {"5.20", ExampleItem::Fall21}, {"5.21", ExampleItem::Fall22},
+        {"5.22", ExampleItem::Fall31}, {"5.23", ExampleItem::Fall32}, {"5.24", ExampleItem::Fall33},
+        {"5.25", ExampleItem::Fall41},
+    };
+    if (text == "0") {
+        item.reset();
+        return true;
+    }
+    for (const auto& e : kExamples)
+        if (text == e.number) {
+            item = e.item;
+            return true;
+        }
+    return false;
+}
+
+ExampleMenu MenuOf(ExampleItem item)
+{
+    switch (item) {
+    case ExampleItem::Fall1:
+    case ExampleItem::Fall2: return ExampleMenu::Fall1bis;
+    case ExampleItem::Fall11:
+    case ExampleItem::Fall12: return ExampleMenu::Fall11bis;
+    case ExampleItem::Fall21:
+    case ExampleItem::Fall22: return ExampleMenu::Fall21bis;
+    case ExampleItem::Fall31:
+    case ExampleItem::Fall32:
+    case ExampleItem::Fall33: return ExampleMenu::Fall31bis;
+    case ExampleItem::Fall41: return ExampleMenu::Fall41bis;
+    }
+    return ExampleMenu::Fall41bis;
+}
+
+std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::string>& args, std::string& error)
+{
+    SnapshotOptions o;
+    bool haveExample = false;
+    auto bad = [&](const std::string& message) {
+        error = message;
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) return false;
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--parallel") {
+            o.parallel = true;
+        } else if (a == "--axes") {
+            o.axes = true;
+        } else if (a == "--motion-off") {
+            o.motionOff = true;
+        } else if (a == "--out") {
+            if (!value(v) || v.empty()) return bad("--out needs a file name");
+            o.out = v;
+        } else if (a == "--size") {
+            if (!value(v)) return bad("--size needs WxH");
+            const auto parts = Split(v, 'x');
+            if (parts.size() != 2 || !ParseInt(parts[0], o.width) || !ParseInt(parts[1], o.height))
+                return bad("malformed size '" + v + "' (expected WxH, e.g. 1920x1040)");
+            if (o.width <= 0 || o.height <= 0) return bad("the size must be positive: '" + v + "'");
+            if (o.width > 8192 || o.height > 8192) return bad("the size is at most 8192x8192: '" + v + "'");
+        } else if (a == "--outer-width") {
+            int w = 0;
+            if (!value(v) || !ParseInt(v, w) || w < 0) return bad("malformed outer width '" + v + "'");
+            o.outerWidth = w;
+        } else if (a == "--motion") {
+            static const char* const kItems[] = {"none", "x", "y", "z", "all"};
+            if (!value(v)) return bad("--motion needs none, x, y, z or all");
+            int found = -1;
+            for (int k = 0; k < 5; ++k)
+                if (v == kItems[k]) found = k;
+            if (found < 0) return bad("unknown motion '" + v + "' (none, x, y, z or all)");
+            o.motion = found;
+        } else if (a == "--speed") {
+            if (!value(v) || !ParseInt(v, o.speed)) return bad("malformed speed '" + v + "'");
+        } else if (a == "--values") {
+            if (!value(v)) return bad("--values needs V1,V2,V3");
+            const auto parts = Split(v, ',');
+            ValueReset r{};
+            if (parts.size() != 3 || !ParseInt(parts[0], r.Wert1) || !ParseInt(parts[1], r.Wert2) ||
+                !ParseInt(parts[2], r.Wert3))
+                return bad("malformed values '" + v + "' (expected V1,V2,V3)");
+            o.values = r;
+        } else if (a == "--after") {
+            if (!value(v)) return bad("--after needs a list of example numbers");
+            for (const std::string& number : Split(v, ',')) {
+                std::optional<ExampleItem> item;
+                if (!ParseExampleNumber(number, item)) return bad("unknown example '" + number + "' in --after");
+                o.after.push_back(item);
+            }
+        } else if (a == "--ticks") {
+            if (!value(v) || !ParseInt(v, o.ticks) || o.ticks < 0) return bad("malformed tick count '" + v + "'");
+        } else if (!a.empty() && a[0] == '-' && a != "0") {
+            return bad("unknown option '" + a + "'");
+        } else {
+            if (haveExample) return bad("more than one example given: '" + a + "'");
+            if (!ParseExampleNumber(a, o.example)) return bad("unknown example '" + a + "'");
+            haveExample = true;
+        }
+    }
+    if (!haveExample) return bad("no example given");
+    if (o.out.empty()) return bad("--out FILE is required");
+    return o;
+}

@@ -1,0 +1,36 @@
+// The snapshot tool's command line.
+#pragma once
+
+#include "app/DemoState.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SnapshotOptions {
+    std::optional<ExampleItem> example;       // none: example 0
+    std::string out;
+    int width = 1920;
+    int height = 1040;
+    std::optional<int> outerWidth;            // default: width
+    bool parallel = false;
+    bool axes = false;
+    int motion = 0;                           // item of the motion radio group
+    bool motionOff = false;
+    int speed = 1;
+    std::optional<ValueReset> values;         // default: what the example's menu sets
+    std::vector<std::optional<ExampleItem>> after;
+    long ticks = 0;
+};
+
+// Parses argv; on a bad argument returns nothing and sets error to a one-line
+// message.
+std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::string>& args, std::string& error);
+
+// "5.4" .. "5.25" to the menu item, "0" to none; false for anything else.
+bool ParseExampleNumber(const std::string& text, std::optional<ExampleItem>& item);
+
+// The top-level menu an example item hangs in.
+ExampleMenu MenuOf(ExampleItem item);
+
+extern const char* const kSnapshotUsage;

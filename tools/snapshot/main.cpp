@@ -1,0 +1,109 @@
+// Renders frames of the program offscreen with the very same core and writes
+// the last one as a PNG: pictures of the examples for slides and tests.
+#include "SnapshotOptions.h"
+
+#include "render/Frame.h"
+#include "render/RenderSetup.h"
+#include "tools/offscreen/OffscreenGL.h"
+
+#include <QImage>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+int Fail(int code, const std::string& message)
+{
+    std::fprintf(stderr, "wuerfelgeometrik-snapshot: %s\n", message.c_str());
+    return code;
+}
+
+bool Writable(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path p(path);
+    if (fs::is_directory(p, ec)) return false;
+    if (fs::exists(p, ec)) return access(path.c_str(), W_OK) == 0;
+    fs::path dir = p.parent_path();
+    if (dir.empty()) dir = ".";
+    return fs::is_directory(dir, ec) && access(dir.c_str(), W_OK) == 0;
+}
+
+void ApplyValues(FrameInputs& in, const ValueReset& v)
+{
+    in.Value1 = v.Wert1;
+    in.Value2 = v.Wert2;
+    in.Value3 = v.Wert3;
+}
+
+// As a user would: the example's menu opens (resetting the values), then its
+// item is chosen.
+void Choose(FrameInputs& in, const std::optional<ExampleItem>& item)
+{
+    if (!item) {
+        DemoState.CurrentExample = 0;
+        return;
+    }
+    ApplyValues(in, state::FallBisValues(MenuOf(*item)));
+    state::Fall1Click(DemoState, *item);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto options = ParseSnapshotOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "wuerfelgeometrik-snapshot: %s\n%s", error.c_str(), kSnapshotUsage);
+        return 2;
+    }
+    const SnapshotOptions& o = *options;
+    if (!Writable(o.out)) return Fail(2, "cannot write '" + o.out + "'");
+
+    std::unique_ptr<OffscreenGL> gl;
+    try {
+        gl = std::make_unique<OffscreenGL>(o.width, o.height);
+    } catch (const std::exception& e) {
+        return Fail(1, e.what());
+    }
+    InitGlut();
+    SetUpRendering(DemoState);
+
+    FrameInputs in;
+    in.ClientWidth = o.width;
+    in.ClientHeight = o.height;
+    in.OuterWidth = o.outerWidth.value_or(o.width);
+    in.Speed = o.speed;
+    state::RadioGroup1Click(DemoState, o.motion);
+    if (o.parallel) state::RadioGroup2Click(DemoState, 1);
+    if (o.axes) state::CheckBox1Click(DemoState);
+    if (o.motionOff) state::CheckBox2Click(DemoState);
+
+    for (const auto& item : o.after) {
+        Choose(in, item);
+        FormPaint(DemoState, in, *gl);
+    }
+    Choose(in, o.example);
+    if (o.values) ApplyValues(in, *o.values);
+    for (long t = 0; t < o.ticks; ++t) {
+        state::Timer1Timer(DemoState);
+        FormPaint(DemoState, in, *gl);
+    }
+    FormPaint(DemoState, in, *gl);
+
+    const std::vector<std::uint8_t> rgb = gl->ReadRGB(o.width, o.height);
+    QImage image(rgb.data(), o.width, o.height, o.width * 3, QImage::Format_RGB888);
+    if (!image.save(QString::fromLocal8Bit(o.out.c_str()), "PNG")) {
+        std::error_code ec;
+        std::filesystem::remove(o.out, ec);
+        return Fail(2, "cannot write '" + o.out + "'");
+    }
+    return 0;
+}
