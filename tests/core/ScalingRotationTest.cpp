@@ -224,6 +224,25 @@ INSTANTIATE_TEST_SUITE_P(
                       CullCase{-20, {1.0, 0, 0}, false},    // mirrored in x: near sides drawn, green at +x
                       CullCase{-20, {0, 0, 1.1}, false}));  // mirrored in x: +z side red
 
+// The rotation comes before the scale: the box is stretched along its own
+// x axis (factor 1.6) and then turned 90 degrees about z, so the long side
+// points along world y. The cube's +x side (yellow) faces world +y, its -y
+// side (magenta) world +x, its +y side (cyan) world -x.
+TEST_F(ScalingRotationTest, ScaleActsAlongTheTurnedCubesOwnAxes)
+{
+    Select(ExampleItem::Fall1);
+    inputs.Value1 = 6;
+    state::RadioGroup1Click(DemoState, 3);  // about z
+    for (int i = 0; i < 90; ++i) state::Timer1Timer(DemoState);
+    Frame();
+    Dump("example5_4_turned");
+    const Box b{{-1.1, -1.6, -1.1}, {1.1, 1.6, 1.1}, {kCyan, kMagenta, kGreen, kYellow, kBlue, kRed}};
+    const double probes[][3] = {{1.1, 0, 0}, {0, 1.6, 0}, {0, 0, 1.1}, {1.0, 1.5, 1.1}, {1.3, -0.5, 0}, {0.5, 1.5, 1.1}};
+    for (const auto& p : probes)
+        EXPECT_EQ(Probe(p[0], p[1], p[2]), SeenAlongRay(b, p, false)) << p[0] << ", " << p[1] << ", " << p[2];
+    ExpectCleanGLState();
+}
+
 // Example 5.7 at rest: the cube of half edge 2 is centred on (4, 0, 0), its
 // +z side red, its +x side yellow.
 TEST_F(ScalingRotationTest, CircleCubeRestsAtFourZeroZero)
