@@ -17,7 +17,9 @@ const char* const kSnapshotUsage =
     "  --speed N            speed field (default 1)\n"
     "  --values V1,V2,V3    the three value fields (default: 1,1,1 for 5.4 and 5.7, else 0,0,0: what opening that example's menu sets)\n"
     "  --after LIST         comma-separated example numbers, each selected and drawn for one frame, in order, before EXAMPLE\n"
-    "  --ticks N            clock ticks with EXAMPLE selected (default 0); each tick advances the clock and draws a frame\n";
+    "  --ticks N            clock ticks with EXAMPLE selected (default 0); each tick advances the clock and draws a frame\n"
+    "  --help               this text\n"
+    "  --version            the version\n";
 
 namespace {
 

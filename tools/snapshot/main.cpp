@@ -58,6 +58,16 @@ void Choose(FrameInputs& in, const std::optional<ExampleItem>& item)
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            std::fputs(kSnapshotUsage, stdout);
+            return 0;
+        }
+        if (a == "--version") {
+            std::printf("wuerfelgeometrik-snapshot %s\n", WG_VERSION);
+            return 0;
+        }
+    }
     std::string error;
     const auto options = ParseSnapshotOptions(args, error);
     if (!options) {

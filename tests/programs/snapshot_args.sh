@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The snapshot tool: a good call writes a PNG of the asked size; every bad
+# argument gives one line on stderr, exit code 2 and no file.
+set -u
+bin="$1"
+tool="$bin/wuerfelgeometrik-snapshot"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail=0
+
+"$tool" 5.4 --out "$dir/ok.png" --size 320x200 --motion all --ticks 3 --axes --parallel
+rc=$?
+if [ $rc -ne 0 ]; then echo "good call exited $rc"; fail=1; fi
+if [ "$(python3 - "$dir/ok.png" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read(32)
+assert data[:8] == b'\x89PNG\r\n\x1a\n'
+w, h = struct.unpack('>II', data[16:24])
+print(f"{w}x{h}")
+PY
+)" != "320x200" ]; then echo "PNG is not 320x200"; fail=1; fi
+
+bad() {
+    local name=$1; shift
+    local out="$dir/$name.png"
+    "$tool" "$@" >"$dir/stdout" 2>"$dir/stderr"
+    local rc=$?
+    local first
+    first=$(head -n 1 "$dir/stderr")
+    if [ $rc -ne 2 ]; then echo "$name: exit code $rc, expected 2"; fail=1; fi
+    if [ -z "$first" ]; then echo "$name: no message on stderr"; fail=1; fi
+    case "$first" in wuerfelgeometrik-snapshot:*) ;; *) echo "$name: message '$first'"; fail=1 ;; esac
+    if [ -e "$out" ]; then echo "$name: wrote a file"; fail=1; fi
+    if [ -n "$(ls "$dir" | grep -v -e '^ok.png$' -e '^stdout$' -e '^stderr$')" ]; then
+        echo "$name: left files: $(ls "$dir")"; fail=1
+    fi
+}
+
+bad unknown_example 5.5 --out "$dir/unknown_example.png"
+bad no_example --out "$dir/no_example.png"
+bad two_examples 5.4 5.7 --out "$dir/two_examples.png"
+bad missing_out 5.4
+bad empty_out 5.4 --out ""
+bad malformed_size 5.4 --size 12x --out "$dir/malformed_size.png"
+bad size_letters 5.4 --size axb --out "$dir/size_letters.png"
+bad zero_size 5.4 --size 0x100 --out "$dir/zero_size.png"
+bad negative_size 5.4 --size 100x-5 --out "$dir/negative_size.png"
+bad values_two 5.4 --values 1,2 --out "$dir/values_two.png"
+bad values_text 5.4 --values 1,x,3 --out "$dir/values_text.png"
+bad values_overflow 5.4 --values 1,2,2147483648 --out "$dir/values_overflow.png"
+bad bad_motion 5.4 --motion w --out "$dir/bad_motion.png"
+bad bad_speed 5.4 --speed fast --out "$dir/bad_speed.png"
+bad bad_after 5.4 --after 5.7,9 --out "$dir/bad_after.png"
+bad negative_ticks 5.4 --ticks -1 --out "$dir/negative_ticks.png"
+bad unknown_option 5.4 --colour red --out "$dir/unknown_option.png"
+bad unwritable_dir 5.4 --out "$dir/no/such/dir/x.png"
+bad out_is_dir 5.4 --out "$dir"
+
+"$tool" --help | grep -q -- '--outer-width N' || { echo "--help lacks the options"; fail=1; }
+"$tool" --version | grep -Eq '^wuerfelgeometrik-snapshot [0-9]+\.[0-9]+' || { echo "--version"; fail=1; }
+
+[ $fail -eq 0 ] && echo "snapshot arguments: all cases passed"
+exit $fail
