@@ -20,6 +20,39 @@ print(f"{w}x{h}")
 PY
 )" != "320x200" ]; then echo "PNG is not 320x200"; fail=1; fi
 
+# --frames: N numbered tick frames and nothing else; frame k after T warm-up
+# ticks is the picture after T+k ticks, and the frames move.
+png_size() {
+    python3 - "$1" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read(32)
+if data[:8] == b'\x89PNG\r\n\x1a\n':
+    print("%dx%d" % struct.unpack('>II', data[16:24]))
+else:
+    print("none")
+PY
+}
+frames="$dir/frames"
+mkdir "$frames"
+"$tool" 5.7 --motion all --speed 7 --after 5.7 --ticks 2 --frames 3 --size 160x100 --out "$frames/anim.png" \
+    || { echo "--frames call exited $?"; fail=1; }
+if [ "$(cd "$frames" && ls | tr '\n' ' ')" != "anim-0001.png anim-0002.png anim-0003.png " ]; then
+    echo "--frames 3 wrote: $(ls "$frames")"; fail=1
+fi
+for f in "$frames"/anim-000[1-3].png; do
+    [ "$(png_size "$f")" = "160x100" ] || { echo "$f is not a 160x100 PNG"; fail=1; }
+done
+for k in 1 3; do
+    "$tool" 5.7 --motion all --speed 7 --after 5.7 --ticks $((2 + k)) --size 160x100 --out "$dir/single$k.png"
+    cmp -s "$dir/single$k.png" "$frames/anim-000$k.png" || { echo "frame $k is not the picture after $((2 + k)) ticks"; fail=1; }
+done
+cmp -s "$frames/anim-0001.png" "$frames/anim-0003.png" && { echo "frames 1 and 3 are alike: the clock did not run"; fail=1; }
+rm -f "$dir"/single*.png
+"$tool" 5.4 --frames 2 --size 64x48 --out "$frames/seq" || { echo "--frames without .png exited $?"; fail=1; }
+[ -f "$frames/seq-0001.png" ] && [ -f "$frames/seq-0002.png" ] && [ ! -e "$frames/seq-0003.png" ] \
+    || { echo "--out without .png: $(ls "$frames")"; fail=1; }
+rm -rf "$frames"
+
 bad() {
     local name=$1; shift
     local out="$dir/$name.png"
@@ -55,7 +88,14 @@ bad negative_ticks 5.4 --ticks -1 --out "$dir/negative_ticks.png"
 bad unknown_option 5.4 --colour red --out "$dir/unknown_option.png"
 bad unwritable_dir 5.4 --out "$dir/no/such/dir/x.png"
 bad out_is_dir 5.4 --out "$dir"
+bad frames_zero 5.4 --frames 0 --out "$dir/frames_zero.png"
+bad frames_negative 5.4 --frames -3 --out "$dir/frames_negative.png"
+bad frames_text 5.4 --frames ten --out "$dir/frames_text.png"
+bad frames_too_many 5.4 --frames 10000 --out "$dir/frames_too_many.png"
+bad frames_missing 5.4 --out "$dir/frames_missing.png" --frames
+bad frames_unwritable 5.4 --frames 2 --out "$dir/no/such/dir/x.png"
 
+"$tool" --help | grep -q -- '--frames N' || { echo "--help lacks --frames"; fail=1; }
 "$tool" --help | grep -q -- '--outer-width N' || { echo "--help lacks the options"; fail=1; }
 "$tool" --version | grep -Eq '^wuerfelgeometrik-snapshot [0-9]+\.[0-9]+' || { echo "--version"; fail=1; }
 

@@ -1,6 +1,7 @@
 #include "SnapshotOptions.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 
@@ -18,6 +19,8 @@ const char* const kSnapshotUsage =
     "  --values V1,V2,V3    the three value fields (default: 1,1,1 for 5.4 and 5.7, else 0,0,0: what opening that example's menu sets)\n"
     "  --after LIST         comma-separated example numbers, each selected and drawn for one frame, in order, before EXAMPLE\n"
     "  --ticks N            clock ticks with EXAMPLE selected (default 0); each tick advances the clock and draws a frame\n"
+    "  --frames N           write N successive tick frames (after --ticks) as FILE-0001.png .. FILE-NNNN.png,\n"
+    "                       FILE being --out without .png; each advances the clock and draws (1 to 9999)\n"
     "  --help               this text\n"
     "  --version            the version\n";
 
@@ -69,6 +72,15 @@ bool ParseExampleNumber(const std::string& text, std::optional<ExampleItem>& ite
             return true;
         }
     return false;
+}
+
+std::string FramePath(const std::string& out, int number)
+{
+    std::string stem = out;
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0) stem.resize(stem.size() - 4);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "-%04d.png", number);
+    return stem + digits;
 }
 
 ExampleMenu MenuOf(ExampleItem item)
@@ -151,6 +163,9 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
             }
         } else if (a == "--ticks") {
             if (!value(v) || !ParseInt(v, o.ticks) || o.ticks < 0) return bad("malformed tick count '" + v + "'");
+        } else if (a == "--frames") {
+            if (!value(v) || !ParseInt(v, o.frames) || o.frames < 1 || o.frames > kMaxFrames)
+                return bad("malformed frame count '" + v + "' (1 to 9999)");
         } else if (!a.empty() && a[0] == '-' && a != "0") {
             return bad("unknown option '" + a + "'");
         } else {

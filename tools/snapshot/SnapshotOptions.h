@@ -21,7 +21,11 @@ struct SnapshotOptions {
     std::optional<ValueReset> values;         // default: what the example's menu sets
     std::vector<std::optional<ExampleItem>> after;
     long ticks = 0;
+    int frames = 0;                           // 0: one picture in out; N: N tick frames
 };
+
+// The most frames --frames writes: the numbers keep four digits.
+constexpr int kMaxFrames = 9999;
 
 // Parses argv; on a bad argument returns nothing and sets error to a one-line
 // message.
@@ -32,5 +36,9 @@ bool ParseExampleNumber(const std::string& text, std::optional<ExampleItem>& ite
 
 // The top-level menu an example item hangs in.
 ExampleMenu MenuOf(ExampleItem item);
+
+// The file of frame `number` (1, 2, ...) of --frames: out without a ".png"
+// ending, then "-0001.png".
+std::string FramePath(const std::string& out, int number);
 
 extern const char* const kSnapshotUsage;

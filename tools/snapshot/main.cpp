@@ -1,5 +1,6 @@
 // Renders frames of the program offscreen with the very same core and writes
-// the last one as a PNG: pictures of the examples for slides and tests.
+// the last one as a PNG, or with --frames a numbered PNG of each of a run of
+// ticks: pictures of the examples for slides, animations and tests.
 #include "SnapshotOptions.h"
 
 #include "render/Frame.h"
@@ -53,6 +54,13 @@ void Choose(FrameInputs& in, const std::optional<ExampleItem>& item)
     state::Fall1Click(DemoState, *item);
 }
 
+bool Save(OffscreenGL& gl, int width, int height, const std::string& path)
+{
+    const std::vector<std::uint8_t> rgb = gl.ReadRGB(width, height);
+    QImage image(rgb.data(), width, height, width * 3, QImage::Format_RGB888);
+    return image.save(QString::fromLocal8Bit(path.c_str()), "PNG");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -75,7 +83,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const SnapshotOptions& o = *options;
-    if (!Writable(o.out)) return Fail(2, "cannot write '" + o.out + "'");
+    const std::string firstFile = o.frames > 0 ? FramePath(o.out, 1) : o.out;
+    if (!Writable(firstFile)) return Fail(2, "cannot write '" + firstFile + "'");
 
     std::unique_ptr<OffscreenGL> gl;
     try {
@@ -106,14 +115,25 @@ int main(int argc, char** argv)
         state::Timer1Timer(DemoState);
         FormPaint(DemoState, in, *gl);
     }
-    FormPaint(DemoState, in, *gl);
-
-    const std::vector<std::uint8_t> rgb = gl->ReadRGB(o.width, o.height);
-    QImage image(rgb.data(), o.width, o.height, o.width * 3, QImage::Format_RGB888);
-    if (!image.save(QString::fromLocal8Bit(o.out.c_str()), "PNG")) {
-        std::error_code ec;
-        std::filesystem::remove(o.out, ec);
-        return Fail(2, "cannot write '" + o.out + "'");
+    if (o.frames == 0) {
+        FormPaint(DemoState, in, *gl);
+        if (!Save(*gl, o.width, o.height, o.out)) {
+            std::error_code ec;
+            std::filesystem::remove(o.out, ec);
+            return Fail(2, "cannot write '" + o.out + "'");
+        }
+        return 0;
+    }
+    // One tick per frame, as the timer runs them: advance, draw, keep the picture.
+    for (int k = 1; k <= o.frames; ++k) {
+        state::Timer1Timer(DemoState);
+        FormPaint(DemoState, in, *gl);
+        const std::string path = FramePath(o.out, k);
+        if (!Save(*gl, o.width, o.height, path)) {
+            std::error_code ec;
+            for (int j = 1; j <= k; ++j) std::filesystem::remove(FramePath(o.out, j), ec);
+            return Fail(2, "cannot write '" + path + "'");
+        }
     }
     return 0;
 }
