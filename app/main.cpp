@@ -1,1 +1,58 @@
-int main() { return 0; }
+// Start and end of the program: the main window runs until it is closed.
+#include "app/WUERFELGEOMETRIK_U.h"
+
+#include <QApplication>
+
+#include <X11/Xlib.h>
+
+#include <cfenv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool applicationStarting = false;
+
+// While the application object is built, a fatal toolkit error (no display,
+// no platform plugin) ends the program with one line instead of an abort.
+void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg && applicationStarting) {
+        std::fprintf(stderr, "wuerfelgeometrik: cannot start the window system: %s\n",
+                     message.simplified().toLocal8Bit().constData());
+        std::_Exit(1);
+    }
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    fedisableexcept(FE_ALL_EXCEPT);
+
+    // The picture needs GLX: under Wayland run through XWayland.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (std::getenv("WAYLAND_DISPLAY") && (!platform || !*platform)) setenv("QT_QPA_PLATFORM", "xcb", 1);
+
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        const char* name = std::getenv("DISPLAY");
+        std::fprintf(stderr, "wuerfelgeometrik: cannot open the X display \"%s\"\n", name ? name : "");
+        return 1;
+    }
+    XCloseDisplay(display);
+
+    const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
+    applicationStarting = true;
+    QApplication app(argc, argv);
+    applicationStarting = false;
+    qInstallMessageHandler(previous);
+
+    Form1 = new TForm1();
+    Form1->ShowMaximisedOnWorkArea();
+    const int code = app.exec();
+    delete Form1;  // FormDestroy deletes the rendering context
+    return code;
+}
