@@ -1,4 +1,15 @@
+// Example 5.25: a rotating cube made of 27 unlit array cubes of edge 2,
+// 3 apart. The rotation stays on the modelview matrix to the end of the frame.
 #include "scenes/Scenes.h"
 
-// Not drawn yet.
-void DrawExample5_25(TDemoState&, const FrameInputs&) {}
+#include "gltools/GLTools.h"
+#include "shapes/Shapes.h"
+
+#include <GL/gl.h>
+
+void DrawExample5_25(TDemoState& s, const FrameInputs&)
+{
+    PrintText(s.SmallFontBase, "Beispiel 5.25: Aus Würfeln bestehender rotierender Würfel", -10.0, -15.0);
+    glRotatef(s.RotationAngle, s.RotationAxisX, s.RotationAxisY, s.RotationAxisZ);
+    DrawCubeLattice(2, GL_QUADS, GL_FILL, 2.0f, GL_FLAT);
+}
