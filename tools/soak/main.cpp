@@ -1,0 +1,281 @@
+// The soak run: draws many frames offscreen with the program's own core, as
+// the window's clock would, cycling through all ten examples in a fixed
+// shuffled order while the motion, the speed, the projection, the axes and
+// the three values keep changing. It watches what a lecture-long run must not
+// do: raise OpenGL errors, lose matrix stack balance, create quadric objects
+// beyond the three the robot keeps, or grow in memory once warmed up.
+//
+//   wuerfelgeometrik-soak [--frames N] [--progress M]   (default 100000 frames)
+//
+// Prints its figures and exits 0 when every check holds, 1 when one fails,
+// 2 on bad arguments, 3 when no OpenGL context can be had.
+#include "app/DemoState.h"
+#include "render/Frame.h"
+#include "render/RenderSetup.h"
+#include "tools/offscreen/OffscreenGL.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <malloc.h>
+#include <memory>
+#include <string>
+
+// Every quadric object the core creates or deletes passes through these two
+// (the link wraps gluNewQuadric and gluDeleteQuadric), so the count of live
+// objects does not depend on the pointers the core chooses to keep.
+namespace {
+long gQuadricsCreated = 0;
+long gQuadricsDeleted = 0;
+}  // namespace
+
+extern "C" {
+GLUquadric* __real_gluNewQuadric();
+void __real_gluDeleteQuadric(GLUquadric* q);
+
+GLUquadric* __wrap_gluNewQuadric()
+{
+    GLUquadric* q = __real_gluNewQuadric();
+    if (q) ++gQuadricsCreated;
+    return q;
+}
+
+void __wrap_gluDeleteQuadric(GLUquadric* q)
+{
+    if (q) ++gQuadricsDeleted;
+    __real_gluDeleteQuadric(q);
+}
+}
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1040;
+constexpr long kWarmUpFrames = 1000;
+// The resident size swings by a few MiB from frame to frame with what the
+// driver holds for the picture just drawn. What a leak raises is the floor:
+// the lowest of the readings taken every kSampleEvery frames over the last
+// kWindow frames before the warm-up point and before the end.
+constexpr long kSampleEvery = 50;
+constexpr long kWindow = 500;
+constexpr long kMaxGrowthKiB = 1024;
+
+// The examples in the order the run visits them, with the menu each one is
+// chosen from.
+struct Choice {
+    ExampleItem item;
+    ExampleMenu menu;
+};
+constexpr Choice kOrder[10] = {
+    {ExampleItem::Fall32, ExampleMenu::Fall31bis}, {ExampleItem::Fall1, ExampleMenu::Fall1bis},
+    {ExampleItem::Fall41, ExampleMenu::Fall41bis}, {ExampleItem::Fall12, ExampleMenu::Fall11bis},
+    {ExampleItem::Fall33, ExampleMenu::Fall31bis}, {ExampleItem::Fall21, ExampleMenu::Fall21bis},
+    {ExampleItem::Fall2, ExampleMenu::Fall1bis},   {ExampleItem::Fall31, ExampleMenu::Fall31bis},
+    {ExampleItem::Fall22, ExampleMenu::Fall21bis}, {ExampleItem::Fall11, ExampleMenu::Fall11bis},
+};
+
+// Movement items: mostly turning, about every axis and all three at once,
+// now and then "keine Bewegung", which puts the angle back to 0.
+constexpr int kMotions[] = {4, 1, 2, 3, 4, 0, 2, 4, 3, 1};
+constexpr std::int32_t kSpeeds[] = {1, 5, -3, 0, 17, -40, 360, 2, -1, 90, 7, -180};
+
+// A small fixed generator for the values (the same sequence on every run).
+struct Lcg {
+    std::uint64_t x = 0x2545F4914F6CDD1DULL;
+    std::uint32_t Next()
+    {
+        x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::uint32_t>(x >> 33);
+    }
+    std::int32_t Between(std::int32_t lo, std::int32_t hi)
+    {
+        return lo + static_cast<std::int32_t>(Next() % static_cast<std::uint32_t>(hi - lo + 1));
+    }
+};
+
+// Resident set size in KiB. Freed heap is handed back to the system first,
+// so that the figure follows what is still allocated rather than where the
+// allocator's arenas happen to stand.
+long ResidentKiB()
+{
+    malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+int StateQuadrics(const TDemoState& s)
+{
+    return (s.SphereQuadric != nullptr) + (s.CylinderQuadric != nullptr) + (s.DiskQuadric != nullptr);
+}
+
+bool ParseFrames(const char* text, long& frames)
+{
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v <= 0 || v > 1000000000L) return false;
+    frames = v;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    long frames = 100000;
+    long every = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc && ParseFrames(argv[i + 1], frames)) {
+            ++i;
+        } else if (std::strcmp(argv[i], "--progress") == 0 && i + 1 < argc && ParseFrames(argv[i + 1], every)) {
+            ++i;
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            std::puts("usage: wuerfelgeometrik-soak [--frames N] [--progress M]\n"
+                      "  --frames N     frames to draw (default 100000)\n"
+                      "  --progress M   print the resident memory every M frames");
+            return 0;
+        } else {
+            std::fprintf(stderr, "wuerfelgeometrik-soak: bad argument '%s'\nusage: wuerfelgeometrik-soak [--frames N]\n",
+                         argv[i]);
+            return 2;
+        }
+    }
+
+    std::unique_ptr<OffscreenGL> gl;
+    try {
+        gl = std::make_unique<OffscreenGL>(kWidth, kHeight);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "wuerfelgeometrik-soak: %s\n", e.what());
+        return 3;
+    }
+    InitGlut();
+    SetUpRendering(DemoState);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+
+    FrameInputs in;
+    in.ClientWidth = kWidth;
+    in.ClientHeight = kHeight;
+    in.OuterWidth = kWidth;
+    Lcg rng;
+
+    long glErrors = 0;
+    GLenum firstError = GL_NO_ERROR;
+    long firstErrorFrame = -1;
+    GLint modelviewMin = 1 << 30, modelviewMax = 0, projectionMin = 1 << 30, projectionMax = 0;
+    long quadricsMostAlive = 0;
+    bool robotDrawn = false;
+    long rssWarm = -1, rssWarmNow = -1, rssFloor = -1;
+    std::size_t next = 0, motion = 0, speed = 0;
+    const auto start = std::chrono::steady_clock::now();
+
+    for (long f = 0; f < frames; ++f) {
+        // The user's work between frames.
+        if (f % 37 == 0) {
+            const Choice& c = kOrder[next++ % 10];
+            const ValueReset v = state::FallBisValues(c.menu);
+            in.Value1 = v.Wert1;
+            in.Value2 = v.Wert2;
+            in.Value3 = v.Wert3;
+            state::Fall1Click(DemoState, c.item);
+        }
+        if (f % 23 == 5) state::RadioGroup1Click(DemoState, kMotions[motion++ % std::size(kMotions)]);
+        if (f % 11 == 3) in.Speed = kSpeeds[speed++ % std::size(kSpeeds)];
+        if (f % 13 == 7) {
+            in.Value1 = rng.Between(-20, 6);  // the range of Wert1
+            in.Value2 = rng.Between(-5, 400);
+            in.Value3 = rng.Between(-100, 100);
+        }
+        if (f % 101 == 50) state::RadioGroup2Click(DemoState, DemoState.Perspective ? 1 : 0);
+        if (f % 59 == 29) state::CheckBox1Click(DemoState);
+        if (f % 300 == 150 || f % 300 == 180) state::CheckBox2Click(DemoState);
+
+        // A tick paints at once; every 17th frame is a paint request of the
+        // window system instead, which does not advance the clock.
+        if (f % 17 != 16) state::Timer1Timer(DemoState);
+        FormPaint(DemoState, in, *gl);
+        glFinish();
+        if (DemoState.CurrentExample == 33) robotDrawn = true;
+
+        for (GLenum e; (e = glGetError()) != GL_NO_ERROR;) {
+            if (glErrors == 0) {
+                firstError = e;
+                firstErrorFrame = f;
+            }
+            ++glErrors;
+            if (glErrors > 1000) break;  // a lost context reports forever
+        }
+        GLint mv = 0, pr = 0;
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &mv);
+        glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &pr);
+        modelviewMin = std::min(modelviewMin, mv);
+        modelviewMax = std::max(modelviewMax, mv);
+        projectionMin = std::min(projectionMin, pr);
+        projectionMax = std::max(projectionMax, pr);
+        quadricsMostAlive = std::max(quadricsMostAlive, gQuadricsCreated - gQuadricsDeleted);
+
+        if (every > 0 && (f + 1) % every == 0) {
+            std::printf("after %ld frames: resident memory %ld KiB, GL errors %ld\n", f + 1, ResidentKiB(), glErrors);
+            std::fflush(stdout);
+        }
+        const long warmAt = std::min(frames, kWarmUpFrames);
+        const long drawn = f + 1;
+        const bool inWarmWindow = drawn > warmAt - kWindow && drawn <= warmAt;
+        const bool inEndWindow = drawn > frames - kWindow;
+        if ((drawn % kSampleEvery == 0 && (inWarmWindow || inEndWindow)) || drawn == warmAt || drawn == frames) {
+            const long rss = ResidentKiB();
+            if (inEndWindow && drawn > warmAt) rssFloor = rssFloor < 0 ? rss : std::min(rssFloor, rss);
+            if (inWarmWindow) rssWarm = rssWarm < 0 ? rss : std::min(rssWarm, rss);
+            if (drawn == warmAt) {
+                rssWarmNow = rss;
+                std::printf("resident memory after %ld frames: %ld KiB (lowest over the last %ld frames: %ld KiB)\n",
+                            drawn, rss, std::min(kWindow, warmAt), rssWarm);
+                std::fflush(stdout);
+            }
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long rssEnd = ResidentKiB();
+    if (rssFloor < 0) rssFloor = rssWarm;  // too short a run for a window of its own
+    const long alive = gQuadricsCreated - gQuadricsDeleted;
+    const int kept = StateQuadrics(DemoState);
+
+    std::printf("frames drawn: %ld (%.1f s, %.0f frames/s)\n", frames, seconds, frames / seconds);
+    std::printf("GL errors seen: %ld", glErrors);
+    if (glErrors) std::printf(" (first 0x%04X after frame %ld)", firstError, firstErrorFrame);
+    std::printf("\n");
+    std::printf("quadric objects alive: %ld (at most %ld at any time; created %ld, deleted %ld; held by the state %d)\n",
+                alive, quadricsMostAlive, gQuadricsCreated, gQuadricsDeleted, kept);
+    std::printf("matrix stack depths after frames: modelview %d..%d, projection %d..%d\n", modelviewMin, modelviewMax,
+                projectionMin, projectionMax);
+    std::printf("resident memory at the end: %ld KiB (lowest over the last %ld frames: %ld KiB)\n", rssEnd,
+                std::min(kWindow, frames), rssFloor);
+    std::printf("memory growth after warm-up: %ld KiB (lowest readings), %ld KiB (single readings)\n",
+                rssFloor - rssWarm, rssEnd - rssWarmNow);
+
+    bool pass = true;
+    auto check = [&pass](bool ok, const char* what) {
+        if (!ok) {
+            std::printf("FAILED: %s\n", what);
+            pass = false;
+        }
+    };
+    check(glErrors == 0, "no OpenGL error");
+    check(quadricsMostAlive <= 3 && kept <= 3, "at most three quadric objects");
+    check(!robotDrawn || (alive == 3 && kept == 3), "three quadric objects once the robot has been drawn");
+    check(modelviewMin == 1 && modelviewMax == 1 && projectionMin == 1 && projectionMax == 1,
+          "both matrix stacks at depth 1 after every frame");
+    check(rssWarm > 0 && rssFloor > 0 && rssFloor - rssWarm < kMaxGrowthKiB, "memory growth under 1 MiB after warm-up");
+    std::printf("result: %s\n", pass ? "pass" : "FAIL");
+    return pass ? 0 : 1;
+}
