@@ -283,7 +283,7 @@ TEST_F(ProjectionsTest, PerspectiveViewsDrawTheirOwnAxisTriads)
                                       v.vp);
         EXPECT_GT(Around(p, pr.is), 0) << "view " << pr.view + 1 << " axis point " << pr.x << "," << pr.y << ","
                                         << pr.z;
-    }
+    }    ExpectCleanGLState();
 }
 
 TEST_F(ProjectionsTest, PerspectiveExampleLeavesWidthThreeLightOneAndRedMaterial)
