@@ -64,6 +64,8 @@ struct Turn {
     int value1, value2, value3;
 };
 
+inline void PrintTo(const Turn& t, std::ostream* os) { *os << t.name; }
+
 class CubeOfCubes : public GLFixture {
 protected:
     Mat4 Lattice() const

@@ -128,6 +128,8 @@ std::vector<Left> Table()
     return t;
 }
 
+void PrintTo(const Left& l, std::ostream* os) { *os << l.name; }
+
 // The entry value of a switch: the opposite of what the example must leave,
 // or the given value when the example leaves the switch alone.
 bool EntrySwitch(const std::optional<bool>& expected, bool otherwise) { return expected ? !*expected : otherwise; }

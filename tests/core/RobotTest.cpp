@@ -186,6 +186,8 @@ struct MotionCase {
     Pose pose;
 };
 
+inline void PrintTo(const MotionCase& c, std::ostream* os) { *os << c.name; }
+
 class RobotMotion : public RobotTest, public ::testing::WithParamInterface<MotionCase> {};
 
 TEST_P(RobotMotion, ForearmStandsWhereTheJointsPutIt)

@@ -345,6 +345,8 @@ struct LatticeCase {
     bool gapsOpen;       // background half-way between neighbours
 };
 
+inline void PrintTo(const LatticeCase& c, std::ostream* os) { *os << c.name; }
+
 class LatticeTest : public ShapesTest, public ::testing::WithParamInterface<LatticeCase> {};
 
 TEST_P(LatticeTest, NineCopiesInEachOfThreeLayers)
