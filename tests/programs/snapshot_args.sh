@@ -47,6 +47,11 @@ for k in 1 3; do
     cmp -s "$dir/single$k.png" "$frames/anim-000$k.png" || { echo "frame $k is not the picture after $((2 + k)) ticks"; fail=1; }
 done
 cmp -s "$frames/anim-0001.png" "$frames/anim-0003.png" && { echo "frames 1 and 3 are alike: the clock did not run"; fail=1; }
+# The first tick already runs at the speed field's value, as in the window,
+# which has painted before its timer fires: with or without a frame before.
+"$tool" 5.4 --motion z --speed 7 --ticks 3 --size 160x100 --out "$dir/single_fresh.png"
+"$tool" 5.4 --motion z --speed 7 --after 5.4 --ticks 3 --size 160x100 --out "$dir/single_after.png"
+cmp -s "$dir/single_fresh.png" "$dir/single_after.png" || { echo "the first tick does not run at the speed field's value"; fail=1; }
 rm -f "$dir"/single*.png
 "$tool" 5.4 --frames 2 --size 64x48 --out "$frames/seq" || { echo "--frames without .png exited $?"; fail=1; }
 [ -f "$frames/seq-0001.png" ] && [ -f "$frames/seq-0002.png" ] && [ ! -e "$frames/seq-0003.png" ] \

@@ -100,6 +100,9 @@ int main(int argc, char** argv)
     in.ClientHeight = o.height;
     in.OuterWidth = o.outerWidth.value_or(o.width);
     in.Speed = o.speed;
+    // The window has painted (and so read the speed field) before its timer
+    // first fires: the clock runs at the field's speed from the first tick on.
+    DemoState.Speed = in.Speed;
     state::RadioGroup1Click(DemoState, o.motion);
     if (o.parallel) state::RadioGroup2Click(DemoState, 1);
     if (o.axes) state::CheckBox1Click(DemoState);
