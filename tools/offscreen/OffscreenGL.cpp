@@ -5,6 +5,8 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <unistd.h>
 #include <string>
 
 struct OffscreenGLImpl {
@@ -59,7 +61,13 @@ OffscreenGL::OffscreenGL(int maxWidth, int maxHeight)
         throw std::runtime_error(what);
     };
     if (maxWidth <= 0 || maxHeight <= 0) fail("offscreen surface needs a positive size");
-    impl_->display = XOpenDisplay(nullptr);
+    // A busy server may refuse a connection for a moment (many test
+    // processes connect at once): try again briefly before giving up.
+    for (int attempt = 0; attempt < 20 && !impl_->display; ++attempt) {
+        impl_->display = XOpenDisplay(nullptr);
+        if (!impl_->display && std::getenv("DISPLAY") && *std::getenv("DISPLAY")) usleep(100000);
+        else break;
+    }
     if (!impl_->display) fail("cannot open the X display (is DISPLAY set?)");
     int errorBase = 0, eventBase = 0;
     if (!glXQueryExtension(impl_->display, &errorBase, &eventBase)) fail("the X display has no GLX");
