@@ -21,6 +21,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <stdexcept>
 
 TForm1* Form1 = nullptr;
@@ -53,7 +57,27 @@ public:
     void SwapBuffers() override
     {
         // A window that is not on screen has nothing to show.
-        if (window->isExposed()) context->swapBuffers(window);
+        if (!window->isExposed()) return;
+        context->swapBuffers(window);
+        if (reportFirstFrame) ReportFirstFrame();
+    }
+
+private:
+    // With WG_REPORT_FIRST_FRAME=1 in the environment (the benchmark sets it)
+    // the program writes the CLOCK_MONOTONIC time of its first frame on
+    // screen to standard error, once.
+    static inline bool reportFirstFrame = [] {
+        const char* v = std::getenv("WG_REPORT_FIRST_FRAME");
+        return v && std::strcmp(v, "1") == 0;
+    }();
+    static void ReportFirstFrame()
+    {
+        reportFirstFrame = false;
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        std::fprintf(stderr, "wuerfelgeometrik: first frame at %lld.%09ld\n", static_cast<long long>(t.tv_sec),
+                     t.tv_nsec);
+        std::fflush(stderr);
     }
 
 private:
@@ -117,6 +141,9 @@ void TForm1::CreateControls()
     pictureContainer = QWidget::createWindowContainer(DeviceContext, client);
     pictureContainer->setAttribute(Qt::WA_NativeWindow);
     pictureContainer->setFocusPolicy(Qt::NoFocus);
+    // The picture covers the client area: the toolkit paints nothing of its
+    // own under it (and leaves that part of the window's buffer untouched).
+    pictureContainer->setAttribute(Qt::WA_OpaquePaintEvent);
     auto* fill = new QVBoxLayout(client);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(pictureContainer);

@@ -1,11 +1,11 @@
 // Start and end of the program: the main window runs until it is closed.
+#include "app/ProcessSetup.h"
 #include "app/WUERFELGEOMETRIK_U.h"
 
 #include <QApplication>
 
 #include <X11/Xlib.h>
 
-#include <cfenv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +30,7 @@ void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 int main(int argc, char* argv[])
 {
-    fedisableexcept(FE_ALL_EXCEPT);
+    SetUpProcess();
 
     // The picture needs GLX: under Wayland run through XWayland.
     const char* platform = std::getenv("QT_QPA_PLATFORM");

@@ -1,0 +1,80 @@
+// Pieces shared by the benchmark and its bare-window floor: the ten examples
+// with the menus they are chosen from, the operating system's accounting of
+// processor time and peak memory, and the line a measuring child reports.
+#pragma once
+
+#include "app/DemoState.h"
+
+#include <sys/resource.h>
+#include <time.h>
+
+#include <cstdio>
+#include <string_view>
+
+namespace bench {
+
+struct Example {
+    const char* name;  // as in the menu, e.g. "5.23"
+    ExampleItem item;
+    ExampleMenu menu;
+};
+
+constexpr Example kExamples[10] = {
+    {"5.4", ExampleItem::Fall1, ExampleMenu::Fall1bis},    {"5.7", ExampleItem::Fall2, ExampleMenu::Fall1bis},
+    {"5.10", ExampleItem::Fall11, ExampleMenu::Fall11bis}, {"5.19", ExampleItem::Fall12, ExampleMenu::Fall11bis},
+    {"5.20", ExampleItem::Fall21, ExampleMenu::Fall21bis}, {"5.21", ExampleItem::Fall22, ExampleMenu::Fall21bis},
+    {"5.22", ExampleItem::Fall31, ExampleMenu::Fall31bis}, {"5.23", ExampleItem::Fall32, ExampleMenu::Fall31bis},
+    {"5.24", ExampleItem::Fall33, ExampleMenu::Fall31bis}, {"5.25", ExampleItem::Fall41, ExampleMenu::Fall41bis},
+};
+
+// The movement item used while measuring: "Bewegung, alle Achsen".
+constexpr int kMotionItem = 4;
+
+// The picture of the floor and of the offscreen runs.
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1040;
+
+// Frames drawn before the measurement starts (the first frames compile the
+// renderer's shaders and fault in the buffers).
+constexpr int kWarmUpFrames = 5;
+
+inline const Example* FindExample(const char* name)
+{
+    for (const Example& e : kExamples)
+        if (std::string_view(e.name) == name) return &e;
+    return nullptr;
+}
+
+// User plus system time of the whole process (all its threads), seconds.
+inline double ProcessCpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+// Peak resident set of the process so far, KiB.
+inline long PeakRssKiB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+inline double MonotonicSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The one line a measuring child prints on standard output.
+inline void ReportResult(int frames, double cpuSeconds, double wallSeconds)
+{
+    std::printf("RESULT frames=%d cpu_ms_per_frame=%.4f wall_s=%.3f peak_rss_kib=%ld\n", frames,
+                cpuSeconds * 1000.0 / frames, wallSeconds, PeakRssKiB());
+    std::fflush(stdout);
+}
+
+}  // namespace bench

@@ -1,0 +1,410 @@
+// The benchmark: what each example costs in the program beside what the same
+// frames cost in a bare OpenGL window, under the machine's real renderer.
+//
+//   wuerfelgeometrik-bench [--frames N] [--offscreen-frames M] [--starts K]
+//                          [--examples LIST] [--program PATH]
+//
+// For each example, each in a fresh child process of its own (so that peak
+// memory figures do not mix):
+//   floor     the bare GLX window of 1920 x 1040 (wuerfelgeometrik-bench-floor),
+//             N frames at ten a second after a short warm-up;
+//   program   the real main window TForm1, maximised, the example chosen from
+//             its menu, motion about all axes, N ticks of its own timer;
+//   offscreen M frames at 1920 x 1040 in a pbuffer, each timed to glFinish.
+// Then K starts of the real program to its first frame on screen. Prints one
+// table; it checks nothing and exits 0 unless a measurement could not be
+// made (1) or the arguments are bad (2).
+#include "tools/bench/BenchCommon.h"
+
+#include "app/ProcessSetup.h"
+#include "app/WUERFELGEOMETRIK_U.h"
+#include "render/Frame.h"
+#include "render/RenderSetup.h"
+#include "tools/offscreen/OffscreenGL.h"
+
+#include <GL/gl.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "app/RadioGroup.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kDefaultFrames = 80;
+constexpr int kDefaultOffscreenFrames = 1000;
+constexpr int kDefaultStarts = 10;
+constexpr double kChildTimeoutSeconds = 120.0;
+
+std::string SelfDirectory()
+{
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return ".";
+    path[n] = '\0';
+    std::string p(path);
+    const auto slash = p.rfind('/');
+    return slash == std::string::npos ? "." : p.substr(0, slash);
+}
+
+// ---------------------------------------------------------------- children
+
+// The real main window with one example, driven by its own timer.
+int ChildProgram(int argc, char* argv[], const bench::Example& example, int frames)
+{
+    // What the program's main does before the toolkit starts.
+    SetUpProcess();
+    QApplication app(argc, argv);
+    Form1 = new TForm1();
+    TForm1* form = Form1;
+    form->ShowMaximisedOnWorkArea();
+
+    // As a user does it: open the example's menu (which resets the three
+    // values), choose the example, choose the motion about all axes.
+    QMenu* const menus[] = {form->Fall1bis, form->Fall11bis, form->Fall21bis, form->Fall31bis,
+                            form->Fall41bis};
+    QAction* const items[] = {form->Fall1,  form->Fall2,  form->Fall11, form->Fall12, form->Fall21,
+                              form->Fall22, form->Fall31, form->Fall32, form->Fall33, form->Fall41};
+    emit menus[static_cast<int>(example.menu)]->aboutToShow();
+    items[static_cast<int>(example.item)]->trigger();
+    form->RadioGroup1->Item(bench::kMotionItem)->click();
+
+    // Connected after the window's own handler: runs once the tick's frame
+    // is drawn.
+    int ticks = 0;
+    double cpu0 = 0, wall0 = 0;
+    QObject::connect(form->Timer1, &QTimer::timeout, &app, [&] {
+        ++ticks;
+        if (ticks == bench::kWarmUpFrames) {
+            cpu0 = bench::ProcessCpuSeconds();
+            wall0 = bench::MonotonicSeconds();
+        } else if (ticks == bench::kWarmUpFrames + frames) {
+            const double cpu = bench::ProcessCpuSeconds() - cpu0;
+            const double wall = bench::MonotonicSeconds() - wall0;
+            if (!form->HasRenderContext()) {
+                std::fprintf(stderr, "wuerfelgeometrik-bench: the window has no OpenGL context\n");
+                app.exit(1);
+                return;
+            }
+            bench::ReportResult(frames, cpu, wall);
+            app.quit();
+        }
+    });
+    const int code = app.exec();
+    delete form;
+    return code;
+}
+
+// Frame times offscreen, each frame finished by glFinish.
+int ChildOffscreen(const bench::Example& example, int frames)
+{
+    try {
+        OffscreenGL gl(bench::kWidth, bench::kHeight);
+        TDemoState& s = DemoState;
+        InitGlut();
+        SetUpRendering(s);
+        const ValueReset values = state::FallBisValues(example.menu);
+        state::Fall1Click(s, example.item);
+        state::RadioGroup1Click(s, bench::kMotionItem);
+        FrameInputs in;
+        in.ClientWidth = bench::kWidth;
+        in.ClientHeight = bench::kHeight;
+        in.OuterWidth = bench::kWidth;
+        in.Value1 = values.Wert1;
+        in.Value2 = values.Wert2;
+        in.Value3 = values.Wert3;
+        std::vector<double> ms;
+        ms.reserve(static_cast<std::size_t>(frames));
+        for (int i = 0; i < bench::kWarmUpFrames + frames; ++i) {
+            state::Timer1Timer(s);
+            const double t0 = bench::MonotonicSeconds();
+            FormPaint(s, in, gl);
+            glFinish();
+            const double t1 = bench::MonotonicSeconds();
+            if (i >= bench::kWarmUpFrames) ms.push_back((t1 - t0) * 1000.0);
+        }
+        std::sort(ms.begin(), ms.end());
+        const double median = ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
+        // Nearest-rank 95th percentile.
+        const std::size_t rank = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(ms.size())));
+        const double p95 = ms[std::max<std::size_t>(rank, 1) - 1];
+        std::printf("RESULT frames=%d median_ms=%.3f p95_ms=%.3f\n", frames, median, p95);
+        std::fflush(stdout);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "wuerfelgeometrik-bench: %s\n", e.what());
+        return 1;
+    }
+}
+
+// ---------------------------------------------------------------- parent
+
+using Fields = std::map<std::string, double>;
+
+// Reads a RESULT line's key=value pairs.
+Fields ParseResult(const std::string& out)
+{
+    Fields f;
+    const auto at = out.rfind("RESULT ");
+    if (at == std::string::npos) return f;
+    const std::string line = out.substr(at + 7, out.find('\n', at) - at - 7);
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const auto end = std::min(line.find(' ', pos), line.size());
+        const std::string pair = line.substr(pos, end - pos);
+        const auto eq = pair.find('=');
+        if (eq != std::string::npos) f[pair.substr(0, eq)] = std::atof(pair.c_str() + eq + 1);
+        pos = end + 1;
+    }
+    return f;
+}
+
+// Runs a program with arguments, its standard output captured; nothing when
+// it fails or takes too long.
+std::optional<Fields> RunChild(const std::vector<std::string>& args)
+{
+    int out[2];
+    if (pipe(out) != 0) return std::nullopt;
+    const pid_t pid = fork();
+    if (pid < 0) return std::nullopt;
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        std::fprintf(stderr, "wuerfelgeometrik-bench: cannot start %s: %s\n", argv[0], std::strerror(errno));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    const double deadline = bench::MonotonicSeconds() + kChildTimeoutSeconds;
+    bool timedOut = false;
+    for (char buf[4096];;) {
+        pollfd p{out[0], POLLIN, 0};
+        const int left = static_cast<int>((deadline - bench::MonotonicSeconds()) * 1000.0);
+        if (left <= 0 || poll(&p, 1, left) == 0) {
+            timedOut = true;
+            break;
+        }
+        const ssize_t n = read(out[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    if (timedOut) kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    Fields f = ParseResult(text);
+    if (f.empty()) return std::nullopt;
+    return f;
+}
+
+// Starts the program with its first-frame report switched on and returns the
+// seconds from before the fork to the first frame swapped on screen.
+std::optional<double> TimeToFirstFrame(const std::string& program)
+{
+    int err[2];
+    if (pipe(err) != 0) return std::nullopt;
+    const double start = bench::MonotonicSeconds();
+    const pid_t pid = fork();
+    if (pid < 0) return std::nullopt;
+    if (pid == 0) {
+        dup2(err[1], 2);
+        close(err[0]);
+        close(err[1]);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) dup2(null, 1);
+        setenv("WG_REPORT_FIRST_FRAME", "1", 1);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(err[1]);
+    const char* marker = "wuerfelgeometrik: first frame at ";
+    std::string text;
+    std::optional<double> result;
+    const double deadline = start + 30.0;
+    for (char buf[1024];;) {
+        const auto at = text.find(marker);
+        if (at != std::string::npos && text.find('\n', at) != std::string::npos) {
+            result = std::atof(text.c_str() + at + std::strlen(marker)) - start;
+            break;
+        }
+        pollfd p{err[0], POLLIN, 0};
+        const int left = static_cast<int>((deadline - bench::MonotonicSeconds()) * 1000.0);
+        if (left <= 0 || poll(&p, 1, left) == 0) break;
+        const ssize_t n = read(err[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    close(err[0]);
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!result) std::fprintf(stderr, "wuerfelgeometrik-bench: no first-frame report from %s\n%s", program.c_str(),
+                              text.c_str());
+    return result;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+int Usage(const char* message)
+{
+    if (message) std::fprintf(stderr, "wuerfelgeometrik-bench: %s\n", message);
+    std::fprintf(stderr,
+                 "usage: wuerfelgeometrik-bench [--frames N] [--offscreen-frames M] [--starts K]\n"
+                 "                              [--examples 5.4,5.7,...] [--program PATH]\n");
+    return 2;
+}
+
+bool ParseCount(const char* text, int& value)
+{
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (!text[0] || *end || v < 1 || v > 100000) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    fedisableexcept(FE_ALL_EXCEPT);
+
+    if (argc == 4 && (std::strcmp(argv[1], "--child-program") == 0 || std::strcmp(argv[1], "--child-offscreen") == 0)) {
+        const bench::Example* e = bench::FindExample(argv[2]);
+        int frames = 0;
+        if (!e || !ParseCount(argv[3], frames)) return Usage("bad child arguments");
+        if (std::strcmp(argv[1], "--child-program") == 0) {
+            int qtArgc = 1;
+            return ChildProgram(qtArgc, argv, *e, frames);
+        }
+        return ChildOffscreen(*e, frames);
+    }
+
+    int frames = kDefaultFrames, offscreenFrames = kDefaultOffscreenFrames, starts = kDefaultStarts;
+    const std::string dir = SelfDirectory();
+    std::string program = dir + "/wuerfelgeometrik";
+    std::vector<const bench::Example*> examples;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--help" || a == "-h") {
+            Usage(nullptr);
+            return 0;
+        } else if (a == "--frames" && hasValue) {
+            if (!ParseCount(argv[++i], frames)) return Usage("--frames needs a count from 1 to 100000");
+        } else if (a == "--offscreen-frames" && hasValue) {
+            if (!ParseCount(argv[++i], offscreenFrames))
+                return Usage("--offscreen-frames needs a count from 1 to 100000");
+        } else if (a == "--starts" && hasValue) {
+            if (!ParseCount(argv[++i], starts)) return Usage("--starts needs a count from 1 to 100000");
+        } else if (a == "--program" && hasValue) {
+            program = argv[++i];
+        } else if (a == "--examples" && hasValue) {
+            std::string list = argv[++i];
+            std::size_t pos = 0;
+            while (pos <= list.size()) {
+                const auto end = std::min(list.find(',', pos), list.size());
+                const bench::Example* e = bench::FindExample(list.substr(pos, end - pos).c_str());
+                if (!e) return Usage("unknown example in --examples");
+                examples.push_back(e);
+                pos = end + 1;
+            }
+        } else {
+            return Usage(("unknown or incomplete option " + a).c_str());
+        }
+    }
+    if (examples.empty())
+        for (const bench::Example& e : bench::kExamples) examples.push_back(&e);
+
+    const std::string self = dir + "/wuerfelgeometrik-bench";
+    const std::string floor = dir + "/wuerfelgeometrik-bench-floor";
+    if (access(program.c_str(), X_OK) != 0 || access(floor.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "wuerfelgeometrik-bench: %s or %s is missing\n", program.c_str(), floor.c_str());
+        return 1;
+    }
+
+    struct Row {
+        const bench::Example* e;
+        Fields floor, program, offscreen;
+    };
+    std::vector<Row> rows;
+    for (const bench::Example* e : examples) {
+        std::fprintf(stderr, "example %s: floor ...", e->name);
+        auto f = RunChild({floor, e->name, std::to_string(frames)});
+        std::fprintf(stderr, " program ...");
+        auto p = RunChild({self, "--child-program", e->name, std::to_string(frames)});
+        std::fprintf(stderr, " offscreen ...\n");
+        auto o = RunChild({self, "--child-offscreen", e->name, std::to_string(offscreenFrames)});
+        if (!f || !p || !o) {
+            std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->name);
+            return 1;
+        }
+        rows.push_back({e, *f, *p, *o});
+    }
+
+    std::fprintf(stderr, "starts ...\n");
+    std::vector<double> startTimes;
+    for (int i = 0; i < starts; ++i) {
+        const auto t = TimeToFirstFrame(program);
+        if (!t) return 1;
+        startTimes.push_back(*t * 1000.0);
+    }
+
+    std::printf("%d frames at 10 per second per run; offscreen %d frames at %dx%d\n\n", frames, offscreenFrames,
+                bench::kWidth, bench::kHeight);
+    std::printf("| Example | CPU/frame floor ms | CPU/frame program ms | ratio | peak RSS floor MiB "
+                "| peak RSS program MiB | ratio | offscreen median ms | offscreen p95 ms |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    double worstCpu = 0, worstMem = 0;
+    for (const Row& r : rows) {
+        const double cf = r.floor.at("cpu_ms_per_frame"), cp = r.program.at("cpu_ms_per_frame");
+        const double mf = r.floor.at("peak_rss_kib") / 1024.0, mp = r.program.at("peak_rss_kib") / 1024.0;
+        const double cpuRatio = cf > 0 ? cp / cf : 0, memRatio = mf > 0 ? mp / mf : 0;
+        worstCpu = std::max(worstCpu, cpuRatio);
+        worstMem = std::max(worstMem, memRatio);
+        std::printf("| %s | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f | %.2f | %.2f |\n", r.e->name, cf, cp, cpuRatio,
+                    mf, mp, memRatio, r.offscreen.at("median_ms"), r.offscreen.at("p95_ms"));
+    }
+    const double startMedian = Median(startTimes);
+    std::printf("\nStart to first frame on screen (%d starts): median %.0f ms, min %.0f ms, max %.0f ms\n", starts,
+                startMedian, *std::min_element(startTimes.begin(), startTimes.end()),
+                *std::max_element(startTimes.begin(), startTimes.end()));
+    std::printf("Targets: CPU ratio %.2f (at most 1.30: %s), memory ratio %.2f (at most 1.30: %s), "
+                "start %.0f ms (at most 400: %s)\n",
+                worstCpu, worstCpu <= 1.3 ? "met" : "NOT met", worstMem, worstMem <= 1.3 ? "met" : "NOT met",
+                startMedian, startMedian <= 400 ? "met" : "NOT met");
+    return 0;
+}
