@@ -65,6 +65,14 @@ constexpr long kWarmUpFrames = 1000;
 // the lowest of the readings taken every kSampleEvery frames over the last
 // kWindow frames before the warm-up point and before the end.
 constexpr long kSampleEvery = 50;
+
+// Under AddressSanitizer freed memory waits in a quarantine of its own, so the
+// resident size says nothing about leaks; LeakSanitizer checks them at exit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 constexpr long kWindow = 500;
 constexpr long kMaxGrowthKiB = 1024;
 
@@ -275,7 +283,10 @@ int main(int argc, char** argv)
     check(!robotDrawn || (alive == 3 && kept == 3), "three quadric objects once the robot has been drawn");
     check(modelviewMin == 1 && modelviewMax == 1 && projectionMin == 1 && projectionMax == 1,
           "both matrix stacks at depth 1 after every frame");
-    check(rssWarm > 0 && rssFloor > 0 && rssFloor - rssWarm < kMaxGrowthKiB, "memory growth under 1 MiB after warm-up");
+    if (kAddressSanitizer)
+        std::printf("memory growth not judged under AddressSanitizer (leaks are checked at exit)\n");
+    else
+        check(rssWarm > 0 && rssFloor > 0 && rssFloor - rssWarm < kMaxGrowthKiB, "memory growth under 1 MiB after warm-up");
     std::printf("result: %s\n", pass ? "pass" : "FAIL");
     return pass ? 0 : 1;
 }
