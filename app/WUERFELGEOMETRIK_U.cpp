@@ -321,7 +321,8 @@ void TForm1::FormCreate()
         return;
     }
     InitGlut();
-    SetUpRendering(DemoState);
+    // The fonts are built for the screen the window is on now.
+    SetUpRendering(DemoState, DeviceContext->devicePixelRatio());
 
     DeviceContext->OnExpose = [this] { FormPaint(); };
 }
@@ -361,6 +362,7 @@ void TForm1::FormPaint()
     in.ClientWidth = pixels.width();
     in.ClientHeight = pixels.height();
     in.OuterWidth = frameGeometry().width();
+    in.PixelRatio = DeviceContext->devicePixelRatio();
     in.Speed = SpinEdit1->Value();
     in.Value1 = Wert1->Value();
     in.Value2 = Wert2->Value();

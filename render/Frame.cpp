@@ -1,6 +1,7 @@
 #include "Frame.h"
 
 #include "gltools/GLTools.h"
+#include "render/PixelScale.h"
 #include "scenes/Scenes.h"
 
 #include <GL/gl.h>
@@ -8,6 +9,7 @@
 
 void FormPaint(TDemoState& s, const FrameInputs& in, FrameSurface& surface)
 {
+    SetPixelRatio(in.PixelRatio);
     glClearColor(1.0f, 1.0f, 0.9f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, in.ClientWidth, in.ClientHeight);

@@ -8,12 +8,15 @@
 
 // What the window layer hands to a frame.
 struct FrameInputs {
-    int ClientWidth = 0;   // client area of the window, pixels
+    int ClientWidth = 0;   // client area of the window, device pixels
     int ClientHeight = 0;
-    int OuterWidth = 0;    // outer width of the main window (frame included)
+    int OuterWidth = 0;    // outer width of the main window (frame included), logical pixels
     // Readings of the spin fields SpinEdit1, Wert1, Wert2, Wert3.
     std::int32_t Speed = 1;
     std::int32_t Value1 = 0, Value2 = 0, Value3 = 0;
+    // Device pixels per logical pixel of the window (2 on a typical
+    // high-resolution screen): scales the fixed pixel sizes of the picture.
+    double PixelRatio = 1.0;
 };
 
 // Shows the finished frame; the window's swap, or nothing offscreen.

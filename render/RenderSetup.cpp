@@ -2,6 +2,7 @@
 
 #include "gltools/GLTools.h"
 #include "render/ColorTable.h"
+#include "render/PixelScale.h"
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
@@ -17,12 +18,21 @@ void InitGlut()
     glutInit(&argc, argv);
 }
 
-void SetUpRendering(TDemoState& s)
+void SetUpRendering(TDemoState& s, double pixelRatio)
 {
     s.SmallFontBase = glGenLists(256);
-    BuildFontLists(s.SmallFontBase, "Arial", 15);
+    BuildFontLists(s.SmallFontBase, "Arial", ScaledFontHeight(15, pixelRatio));
     s.LargeFontBase = glGenLists(256);
-    BuildFontLists(s.LargeFontBase, "Arial", 20);
+    BuildFontLists(s.LargeFontBase, "Arial", ScaledFontHeight(20, pixelRatio));
+
+    // Lines and points that no example has sized yet are one pixel of the
+    // 96-dpi picture wide. At a ratio of 1 that is OpenGL's own start value
+    // and nothing is set.
+    const double ratio = ValidPixelRatio(pixelRatio);
+    if (ratio != 1.0) {
+        glLineWidth(static_cast<GLfloat>(ratio));
+        glPointSize(static_cast<GLfloat>(ratio));
+    }
 
     state::ResetMotion(s);
 

@@ -9,5 +9,7 @@
 // X display. Safe to call more than once.
 void InitGlut();
 
-// The creation steps that follow "make the context current", in order.
-void SetUpRendering(TDemoState& s);
+// The creation steps that follow "make the context current", in order. The
+// fonts are built for the window's device pixel ratio at creation (15 and 20
+// pixels at a ratio of 1) and kept as they are for the life of the window.
+void SetUpRendering(TDemoState& s, double pixelRatio = 1.0);

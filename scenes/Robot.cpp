@@ -6,6 +6,7 @@
 
 #include "gltools/GLTools.h"
 #include "render/ColorTable.h"
+#include "render/PixelScale.h"
 
 #include <GL/gl.h>
 
@@ -40,7 +41,7 @@ void DrawExample5_24(TDemoState& s, const FrameInputs&)
     PrintText(s.SmallFontBase, "Value1=gerade: Flächenmodell, sonst Drahtmodell", -8.0, -13.0);
     PrintText(s.SmallFontBase, "Value2=0..3:   Verschiedene Bewegungen des Roboters", -8.0, -14.5);
 
-    glPointSize(3.0f);
+    glPointSize(ScaledPointSize(3.0f));
     glShadeModel(GL_FLAT);
     glDisable(GL_CULL_FACE);
     glEnable(GL_LIGHTING);

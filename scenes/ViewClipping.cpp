@@ -6,6 +6,7 @@
 
 #include "gltools/GLTools.h"
 #include "render/ColorTable.h"
+#include "render/PixelScale.h"
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
@@ -65,7 +66,7 @@ void DrawExample5_10(TDemoState& s, const FrameInputs& in)
         glPushMatrix();
         gluLookAt(v.eyeX, v.eyeY, v.eyeZ, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
         glRotatef(s.RotationAngle, s.RotationAxisX, s.RotationAxisY, s.RotationAxisZ);
-        glViewport(v.x, v.y, v.w, v.h);
+        ScaledViewport(v.x, v.y, v.w, v.h);
         glutSolidCube(2.0);
         if (s.ShowAxes) DrawAxes(2.0f, 2.0f, 2.0f, 2.0f);
         glPopMatrix();
@@ -84,7 +85,7 @@ void DrawExample5_19(TDemoState& s, const FrameInputs&)
     glPolygonMode(GL_FRONT, GL_LINE);
     glDisable(GL_LIGHTING);
     glColor3f(0.0f, 0.0f, 0.0f);
-    glViewport(250, 300, 500, 200);
+    ScaledViewport(250, 300, 500, 200);
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

@@ -1,6 +1,7 @@
 #include "shapes/Shapes.h"
 
 #include "render/ColorTable.h"
+#include "render/PixelScale.h"
 
 void DrawSquare(GLenum Mode, GLenum PolygonMode, GLfloat Edge, GLenum ShadeModel)
 {
@@ -12,8 +13,8 @@ void DrawSquare(GLenum Mode, GLenum PolygonMode, GLfloat Edge, GLenum ShadeModel
     glMaterialfv(GL_FRONT, GL_AMBIENT, Blue);
     glMaterialfv(GL_BACK, GL_AMBIENT, Red);
     glEnable(GL_LIGHTING);
-    glPointSize(4.0f);
-    glLineWidth(2.0f);
+    glPointSize(ScaledPointSize(4.0f));
+    glLineWidth(ScaledLineWidth(2.0f));
     glBegin(Mode);
     glVertex3f(h, h, 0.0f);
     glVertex3f(-h, h, 0.0f);

@@ -99,6 +99,27 @@ bad frames_text 5.4 --frames ten --out "$dir/frames_text.png"
 bad frames_too_many 5.4 --frames 10000 --out "$dir/frames_too_many.png"
 bad frames_missing 5.4 --out "$dir/frames_missing.png" --frames
 bad frames_unwritable 5.4 --frames 2 --out "$dir/no/such/dir/x.png"
+bad pixel_ratio_zero 5.4 --pixel-ratio 0 --out "$dir/pixel_ratio_zero.png"
+bad pixel_ratio_five 5.4 --pixel-ratio 5 --out "$dir/pixel_ratio_five.png"
+bad pixel_ratio_fraction 5.4 --pixel-ratio 1.5 --out "$dir/pixel_ratio_fraction.png"
+bad pixel_ratio_missing 5.4 --out "$dir/pixel_ratio_missing.png" --pixel-ratio
+bad pixel_ratio_too_large 5.4 --size 4097x100 --pixel-ratio 2 --out "$dir/pixel_ratio_too_large.png"
+
+# --pixel-ratio N: the PNG is N times the size each way, marked as N*96 dpi;
+# ratio 1 is the picture without the option, byte for byte.
+"$tool" 5.20 --axes --size 160x100 --pixel-ratio 2 --out "$dir/ratio2.png" || { echo "--pixel-ratio 2 exited $?"; fail=1; }
+[ "$(png_size "$dir/ratio2.png")" = "320x200" ] || { echo "--pixel-ratio 2 PNG is not 320x200"; fail=1; }
+python3 - "$dir/ratio2.png" <<'PY' || { echo "--pixel-ratio 2 PNG is not marked 192 dpi"; fail=1; }
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+i = data.find(b'pHYs')
+assert i > 0 and struct.unpack('>IIB', data[i + 4:i + 13]) == (7559, 7559, 1)
+PY
+"$tool" 5.20 --axes --size 160x100 --pixel-ratio 1 --out "$dir/ratio1.png"
+"$tool" 5.20 --axes --size 160x100 --out "$dir/ratio_default.png"
+cmp -s "$dir/ratio1.png" "$dir/ratio_default.png" || { echo "--pixel-ratio 1 differs from the default"; fail=1; }
+rm -f "$dir"/ratio*.png
+"$tool" --help | grep -q -- '--pixel-ratio N' || { echo "--help lacks --pixel-ratio"; fail=1; }
 
 "$tool" --help | grep -q -- '--frames N' || { echo "--help lacks --frames"; fail=1; }
 "$tool" --help | grep -q -- '--outer-width N' || { echo "--help lacks the options"; fail=1; }

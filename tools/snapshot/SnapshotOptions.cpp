@@ -9,7 +9,7 @@ const char* const kSnapshotUsage =
     "usage: wuerfelgeometrik-snapshot [options] EXAMPLE\n"
     "  EXAMPLE              example number as in the menu: 5.4 5.7 5.10 5.19 5.20 5.21 5.22 5.23 5.24 5.25, or 0 for none\n"
     "  --out FILE           PNG file to write (required): the client area, RGB, top row first\n"
-    "  --size WxH           client area size in pixels (default 1920x1040)\n"
+    "  --size WxH           client area size in pixels of a 96-dpi screen (default 1920x1040)\n"
     "  --outer-width N      outer width of the main window, used for the label lines of 5.10, 5.20, 5.21 (default: W)\n"
     "  --parallel           parallel projection (default: perspective)\n"
     "  --axes               axis triad on\n"
@@ -21,6 +21,8 @@ const char* const kSnapshotUsage =
     "  --ticks N            clock ticks with EXAMPLE selected (default 0); each tick advances the clock and draws a frame\n"
     "  --frames N           write N successive tick frames (after --ticks) as FILE-0001.png .. FILE-NNNN.png,\n"
     "                       FILE being --out without .png; each advances the clock and draws (1 to 9999)\n"
+    "  --pixel-ratio N      device pixel ratio 1 to 4 (default 1): the picture as a high-resolution screen with\n"
+    "                       that ratio shows it, sharp and N times as large: the PNG is (N*W)x(N*H)\n"
     "  --help               this text\n"
     "  --version            the version\n";
 
@@ -131,7 +133,8 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
             if (parts.size() != 2 || !ParseInt(parts[0], o.width) || !ParseInt(parts[1], o.height))
                 return bad("malformed size '" + v + "' (expected WxH, e.g. 1920x1040)");
             if (o.width <= 0 || o.height <= 0) return bad("the size must be positive: '" + v + "'");
-            if (o.width > 8192 || o.height > 8192) return bad("the size is at most 8192x8192: '" + v + "'");
+            if (o.width > kMaxPictureSide || o.height > kMaxPictureSide)
+                return bad("the size is at most 8192x8192: '" + v + "'");
         } else if (a == "--outer-width") {
             int w = 0;
             if (!value(v) || !ParseInt(v, w) || w < 0) return bad("malformed outer width '" + v + "'");
@@ -166,6 +169,9 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
         } else if (a == "--frames") {
             if (!value(v) || !ParseInt(v, o.frames) || o.frames < 1 || o.frames > kMaxFrames)
                 return bad("malformed frame count '" + v + "' (1 to 9999)");
+        } else if (a == "--pixel-ratio") {
+            if (!value(v) || !ParseInt(v, o.pixelRatio) || o.pixelRatio < 1 || o.pixelRatio > kMaxPixelRatio)
+                return bad("malformed pixel ratio '" + v + "' (1 to 4)");
         } else if (!a.empty() && a[0] == '-' && a != "0") {
             return bad("unknown option '" + a + "'");
         } else {
@@ -176,5 +182,7 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
     }
     if (!haveExample) return bad("no example given");
     if (o.out.empty()) return bad("--out FILE is required");
+    if (o.width > kMaxPictureSide / o.pixelRatio || o.height > kMaxPictureSide / o.pixelRatio)
+        return bad("the picture (size times pixel ratio) is at most 8192x8192");
     return o;
 }

@@ -22,7 +22,12 @@ struct SnapshotOptions {
     std::vector<std::optional<ExampleItem>> after;
     long ticks = 0;
     int frames = 0;                           // 0: one picture in out; N: N tick frames
+    int pixelRatio = 1;                       // device pixels per pixel: the PNG is size * ratio
 };
+
+// The largest --pixel-ratio, and the largest picture in device pixels.
+constexpr int kMaxPixelRatio = 4;
+constexpr int kMaxPictureSide = 8192;
 
 // The most frames --frames writes: the numbers keep four digits.
 constexpr int kMaxFrames = 9999;

@@ -54,10 +54,17 @@ void Choose(FrameInputs& in, const std::optional<ExampleItem>& item)
     state::Fall1Click(DemoState, *item);
 }
 
-bool Save(OffscreenGL& gl, int width, int height, const std::string& path)
+bool Save(OffscreenGL& gl, int width, int height, int pixelRatio, const std::string& path)
 {
     const std::vector<std::uint8_t> rgb = gl.ReadRGB(width, height);
     QImage image(rgb.data(), width, height, width * 3, QImage::Format_RGB888);
+    if (pixelRatio > 1) {
+        // 96 dpi times the ratio: placed on a slide, the picture keeps the
+        // size of the 96-dpi one.
+        const int dotsPerMeter = static_cast<int>(96.0 * pixelRatio / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+    }
     return image.save(QString::fromLocal8Bit(path.c_str()), "PNG");
 }
 
@@ -86,19 +93,23 @@ int main(int argc, char** argv)
     const std::string firstFile = o.frames > 0 ? FramePath(o.out, 1) : o.out;
     if (!Writable(firstFile)) return Fail(2, "cannot write '" + firstFile + "'");
 
+    // The picture in device pixels; --size and --outer-width stay in the
+    // pixels of a 96-dpi screen, as the window's logical pixels do.
+    const int width = o.width * o.pixelRatio, height = o.height * o.pixelRatio;
     std::unique_ptr<OffscreenGL> gl;
     try {
-        gl = std::make_unique<OffscreenGL>(o.width, o.height);
+        gl = std::make_unique<OffscreenGL>(width, height);
     } catch (const std::exception& e) {
         return Fail(1, e.what());
     }
     InitGlut();
-    SetUpRendering(DemoState);
+    SetUpRendering(DemoState, o.pixelRatio);
 
     FrameInputs in;
-    in.ClientWidth = o.width;
-    in.ClientHeight = o.height;
+    in.ClientWidth = width;
+    in.ClientHeight = height;
     in.OuterWidth = o.outerWidth.value_or(o.width);
+    in.PixelRatio = o.pixelRatio;
     in.Speed = o.speed;
     // The window has painted (and so read the speed field) before its timer
     // first fires: the clock runs at the field's speed from the first tick on.
@@ -120,7 +131,7 @@ int main(int argc, char** argv)
     }
     if (o.frames == 0) {
         FormPaint(DemoState, in, *gl);
-        if (!Save(*gl, o.width, o.height, o.out)) {
+        if (!Save(*gl, width, height, o.pixelRatio, o.out)) {
             std::error_code ec;
             std::filesystem::remove(o.out, ec);
             return Fail(2, "cannot write '" + o.out + "'");
@@ -132,7 +143,7 @@ int main(int argc, char** argv)
         state::Timer1Timer(DemoState);
         FormPaint(DemoState, in, *gl);
         const std::string path = FramePath(o.out, k);
-        if (!Save(*gl, o.width, o.height, path)) {
+        if (!Save(*gl, width, height, o.pixelRatio, path)) {
             std::error_code ec;
             for (int j = 1; j <= k; ++j) std::filesystem::remove(FramePath(o.out, j), ec);
             return Fail(2, "cannot write '" + path + "'");

@@ -1,0 +1,185 @@
+// The main window at a device pixel ratio of 2: the picture is drawn over
+// the client area in device pixels, twice the logical size, at full
+// resolution; the controls keep their logical places; and the snapshot tool
+// at --pixel-ratio 2 draws the very picture the screen shows.
+#include "FormFixture.h"
+
+#include "app/GLPicture.h"
+#include "app/RadioGroup.h"
+#include "app/SpinEdit.h"
+
+#include <QCheckBox>
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
+#include <QOpenGLContext>
+#include <QProcess>
+#include <QRegion>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <GL/gl.h>
+
+namespace {
+
+constexpr int kRatio = 2;
+const QRgb kPaleYellow = qRgb(255, 255, 230);
+
+class HiDpiWindow : public FormFixture {
+protected:
+    // The client area as the screen shows it, in device pixels.
+    QImage GrabClient() const
+    {
+        const QWidget* client = form->ClientArea();
+        const QPoint origin = client->mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB888);
+    }
+
+    // The rectangles of the controls over the picture, in device pixels.
+    QRegion Covered() const
+    {
+        QRegion covered;
+        for (const QWidget* w : {static_cast<QWidget*>(form->Panel1), static_cast<QWidget*>(form->Panel2),
+                                 static_cast<QWidget*>(form->RadioGroup1), static_cast<QWidget*>(form->RadioGroup2)}) {
+            const QRect r(w->mapTo(form->ClientArea(), QPoint(0, 0)), w->size());
+            covered += QRect(r.topLeft() * kRatio, r.size() * kRatio);
+        }
+        return covered;
+    }
+};
+
+}  // namespace
+
+TEST_F(HiDpiWindow, ClientInDevicePixelsIsTwiceTheLogicalSize)
+{
+    ASSERT_EQ(form->Picture()->devicePixelRatio(), kRatio);
+    const QSize logical = form->Picture()->size();
+    EXPECT_EQ(logical, form->ClientArea()->size());
+    EXPECT_EQ(form->Picture()->PixelSize(), logical * kRatio);
+
+    form->FormPaint();
+    ASSERT_EQ(QOpenGLContext::currentContext(), form->Context());
+    EXPECT_EQ(DemoState.ViewportBox[0], 0);
+    EXPECT_EQ(DemoState.ViewportBox[1], 0);
+    EXPECT_EQ(DemoState.ViewportBox[2], logical.width() * kRatio);
+    EXPECT_EQ(DemoState.ViewportBox[3], logical.height() * kRatio);
+    // Lines that no example has sized are two device pixels wide.
+    GLfloat width = 0, size = 0;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    glGetFloatv(GL_POINT_SIZE, &size);
+    EXPECT_EQ(width, 2.0f);
+    EXPECT_EQ(size, 2.0f);
+}
+
+// The first frame, drawn when the window is shown, covers the whole client
+// area in device pixels with the background, the far half included.
+TEST_F(HiDpiWindow, FirstFrameCoversTheDeviceClientArea)
+{
+    const QSize logical = form->ClientArea()->size();
+    const QImage screen = GrabClient();
+    ASSERT_EQ(screen.size(), logical * kRatio);
+    const int W = screen.width(), H = screen.height();
+    const QRegion covered = Covered();
+    int checked = 0;
+    for (const QPoint p : {QPoint(1, 1), QPoint(W - 2, 1), QPoint(W - 2, H / 2), QPoint(W / 2 + W / 4, H / 4),
+                           QPoint(W - 2, H - 2), QPoint(W / 2, H - 2), QPoint(1, H - 2)}) {
+        if (covered.contains(p)) continue;
+        ++checked;
+        EXPECT_EQ(screen.pixel(p), kPaleYellow) << p.x() << ", " << p.y();
+    }
+    EXPECT_GE(checked, 5);
+}
+
+// Panel1 keeps its logical place, as at a ratio of 1; on the screen it covers
+// twice that rectangle in device pixels, with the picture beside it.
+TEST_F(HiDpiWindow, Panel1StaysAtItsLogicalPlace)
+{
+    const ControlLayout l = ComputeLayout(form->screen()->availableGeometry().size());
+    EXPECT_EQ(form->Panel1->geometry(), l.Panel1);
+    EXPECT_EQ(form->Panel1->geometry().size(), QSize(201, 89));
+    EXPECT_EQ(form->Panel1->x(), 25);
+
+    form->FormPaint();
+    QTest::qWait(50);
+    const QImage screen = GrabClient();
+    const QRect r(form->Panel1->mapTo(form->ClientArea(), QPoint(0, 0)), form->Panel1->size());
+    const QRect device(r.topLeft() * kRatio, r.size() * kRatio);
+    // The panel's face just inside its bevel (the label and fields sit
+    // further in), and the picture 10 logical pixels left of it.
+    const QColor face = form->Panel1->palette().color(QPalette::Window);
+    EXPECT_EQ(screen.pixelColor(device.left() + 6, device.center().y()).rgb(), face.rgb());
+    EXPECT_EQ(screen.pixel(device.left() - 10 * kRatio, device.center().y()), kPaleYellow);
+    EXPECT_EQ(screen.pixel(device.center().x(), device.top() - 2), kPaleYellow);
+}
+
+namespace {
+
+struct Case {
+    const char* name;
+    const char* example;  // for the tool
+    std::int8_t id;       // for the window
+    bool axes;
+    int value1;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class HiDpiSnapshot : public HiDpiWindow, public ::testing::WithParamInterface<Case> {};
+
+}  // namespace
+
+// The snapshot tool with --size in logical pixels and --pixel-ratio 2 writes
+// the picture the screen shows, pixel for pixel, wherever no control covers it.
+TEST_P(HiDpiSnapshot, ToolPictureEqualsScreen)
+{
+    const Case c = GetParam();
+    if (c.axes) form->CheckBox1->click();
+    DemoState.CurrentExample = c.id;
+    form->Wert1->SetValue(c.value1);
+    form->FormPaint();
+    QTest::qWait(50);
+    const QImage screen = GrabClient();
+    const QWidget* client = form->ClientArea();
+    ASSERT_EQ(screen.size(), client->size() * kRatio);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString out = dir.filePath("frame.png");
+    QStringList args{c.example, "--out", out, "--size", QString("%1x%2").arg(client->width()).arg(client->height()),
+                     "--outer-width", QString::number(form->frameGeometry().width()), "--pixel-ratio", "2",
+                     "--values", QString("%1,0,0").arg(c.value1)};
+    if (c.axes) args << "--axes";
+    QProcess tool;
+    tool.start(WG_SNAPSHOT_TOOL, args);
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QImage snapshot = QImage(out).convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(snapshot.size(), screen.size());
+
+    const QRegion covered = Covered();
+    int compared = 0, differing = 0, nonBackground = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            if (covered.contains(QPoint(x, y))) continue;
+            ++compared;
+            const QRgb a = screen.pixel(x, y), b = snapshot.pixel(x, y);
+            if (a != b) ++differing;
+            if (b != kPaleYellow) ++nonBackground;
+        }
+    EXPECT_GT(compared, screen.width() * screen.height() / 2);
+    EXPECT_GT(nonBackground, 2000) << "the frame shows something besides the background";
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, HiDpiSnapshot,
+                         ::testing::Values(Case{"TitleAndAxes", "0", 0, true, 0},
+                                           Case{"ViewTransformation", "5.10", 11, false, 0},
+                                           Case{"Clipping", "5.19", 12, false, 0},
+                                           Case{"Perspectives", "5.20", 21, true, 0},
+                                           Case{"RobotWire", "5.24", 33, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
