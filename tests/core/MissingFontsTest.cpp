@@ -7,6 +7,7 @@
 #include "render/RenderSetup.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <fontconfig/fontconfig.h>
 
 #include <cstring>
@@ -115,6 +116,8 @@ TEST(MissingFontsProgram, FramesDrawEverythingButText)
 {
     EmptyFontConfig none;
     ASSERT_TRUE(none.Ok());
+    for (GLUquadric* q : {DemoState.SphereQuadric, DemoState.CylinderQuadric, DemoState.DiskQuadric})
+        if (q) gluDeleteQuadric(q);  // left by an earlier test of this process
     DemoState = TDemoState{};
     OffscreenGL gl(1200, 600);
     InitGlut();
