@@ -10,10 +10,6 @@ using namespace testmath;
 
 namespace {
 
-bool IsBlack(RGB c) { return c.r < 60 && c.g < 60 && c.b < 60; }
-bool IsRed(RGB c) { return c.r > 200 && c.g < 60 && c.b < 60; }
-bool IsGreen(RGB c) { return c.g > 200 && c.r < 60 && c.b < 60; }
-bool IsBlue(RGB c) { return c.b > 200 && c.r < 60 && c.g < 60; }
 
 std::array<double, 16> GLMatrix(GLenum which)
 {
@@ -53,7 +49,7 @@ TEST_F(GLFixture, AxesLieAlongTheProjectedAxes)
     struct Axis {
         double x, y, z;
         bool (*is)(RGB);
-    } axes[] = {{1, 0, 0, IsRed}, {0, 1, 0, IsGreen}, {0, 0, 1, IsBlue}};
+    } axes[] = {{1, 0, 0, IsAxisRed}, {0, 1, 0, IsAxisGreen}, {0, 0, 1, IsAxisBlue}};
     for (const Axis& a : axes) {
         for (double t : {1.5, 2.5, 4.0}) {
             const WindowPoint p = Project(a.x * t, a.y * t, a.z * t, proj, FrameCamera(), vp);
@@ -71,8 +67,8 @@ TEST_F(GLFixture, AxesLieAlongTheProjectedAxes)
 TEST_F(GLFixture, AxesOffDrawsNoColouredLine)
 {
     Frame();
-    EXPECT_EQ(Count(0, 0, width, height, IsRed) + Count(0, 0, width, height, IsGreen) +
-                  Count(0, 0, width, height, IsBlue),
+    EXPECT_EQ(Count(0, 0, width, height, IsAxisRed) + Count(0, 0, width, height, IsAxisGreen) +
+                  Count(0, 0, width, height, IsAxisBlue),
               0);
 }
 

@@ -18,7 +18,6 @@ using namespace testmath;
 
 namespace {
 
-bool IsBlack(RGB c) { return c.r < 60 && c.g < 60 && c.b < 60; }
 // A lit red surface: red clearly above equal green and blue.
 bool IsLitRed(RGB c) { return c.r > 100 && c.r > c.g + 50 && c.r > c.b + 50 && std::abs(c.g - c.b) < 20; }
 // A lit magenta surface: red and blue alike, green clearly below.
@@ -26,9 +25,6 @@ bool IsLitMagenta(RGB c)
 {
     return c.r > 80 && c.b > 80 && std::abs(c.r - c.b) < 40 && c.g < std::min(c.r, c.b) - 40;
 }
-bool IsAxisRed(RGB c) { return c.r > 200 && c.g < 60 && c.b < 60; }
-bool IsAxisGreen(RGB c) { return c.g > 200 && c.r < 60 && c.b < 60; }
-bool IsAxisBlue(RGB c) { return c.b > 200 && c.r < 60 && c.g < 60; }
 
 void ExpectColour4(const std::array<float, 4>& actual, const GLfloat* expected, const char* what)
 {
@@ -188,17 +184,6 @@ bool FindChangingPoint(const ParallelView& v, double from, double to, double& sO
 
 class ProjectionsTest : public GLFixture {
 protected:
-    void Dump(const char* name) const
-    {
-        const char* dir = std::getenv("WG_DUMP_DIR");
-        if (!dir) return;
-        const std::string path = std::string(dir) + "/" + name + ".ppm";
-        if (FILE* f = std::fopen(path.c_str(), "wb")) {
-            std::fprintf(f, "P6 %d %d 255\n", width, height);
-            std::fwrite(picture.data(), 1, picture.size(), f);
-            std::fclose(f);
-        }
-    }
     // How many pixels of the 3 x 3 block around p match pred.
     template <class Pred>
     int Around(const WindowPoint& p, Pred pred) const

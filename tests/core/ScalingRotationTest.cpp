@@ -15,12 +15,6 @@ using namespace testmath;
 
 namespace {
 
-constexpr RGB kYellow{255, 255, 0};
-constexpr RGB kGreen{0, 255, 0};
-constexpr RGB kCyan{0, 255, 255};
-constexpr RGB kMagenta{255, 0, 255};
-constexpr RGB kRed{255, 0, 0};
-constexpr RGB kBlue{0, 0, 255};
 
 constexpr double kEye[3] = {10, 10, 30};
 
@@ -82,17 +76,6 @@ protected:
         return Project(x, y, z, FrameProjection(), Camera(), {0, 0, width, height});
     }
     RGB Probe(double x, double y, double z) const { return PixelAt(At(x, y, z)); }
-    void Dump(const char* name) const
-    {
-        const char* dir = std::getenv("WG_DUMP_DIR");
-        if (!dir) return;
-        const std::string path = std::string(dir) + "/" + name + ".ppm";
-        if (FILE* f = std::fopen(path.c_str(), "wb")) {
-            std::fprintf(f, "P6 %d %d 255\n", width, height);
-            std::fwrite(picture.data(), 1, picture.size(), f);
-            std::fclose(f);
-        }
-    }
 };
 
 // Values 1, 1, 1 at rest: a box of half edge 1.1; the eye at (10, 10, 30)

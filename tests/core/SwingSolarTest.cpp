@@ -16,19 +16,9 @@ using namespace testmath;
 
 namespace {
 
-constexpr RGB kRed{255, 0, 0};
-constexpr RGB kCyan{0, 255, 255};
-constexpr RGB kYellow{255, 255, 0};
-constexpr RGB kBlue{0, 0, 255};
-constexpr RGB kGreen{0, 255, 0};
-constexpr RGB kMagenta{255, 0, 255};
 constexpr RGB kDarkBlue{0, 0, 102};  // the solar system's clear colour (0, 0, 0.4)
 
-bool IsBlack(RGB c) { return c.r < 60 && c.g < 60 && c.b < 60; }
 bool IsWhite(RGB c) { return c.r > 200 && c.g > 200 && c.b > 200; }
-bool IsAxisRed(RGB c) { return c.r > 200 && c.g < 60 && c.b < 60; }
-bool IsAxisGreen(RGB c) { return c.g > 200 && c.r < 60 && c.b < 60; }
-bool IsAxisBlue(RGB c) { return c.b > 200 && c.r < 60 && c.g < 60; }
 // Lit bodies: orange sun, light blue earth, olive moon.
 bool IsOrange(RGB c) { return c.r > 180 && c.g > 60 && c.g < c.r - 30 && c.b < 40; }
 bool IsLightBlue(RGB c) { return c.b > 150 && c.b > c.r + 40 && std::abs(c.r - c.g) < 20; }
@@ -56,17 +46,6 @@ protected:
     WindowPoint At(P3 p) const { return At(p.x, p.y, p.z); }
     RGB Probe(double x, double y, double z) const { return PixelAt(At(x, y, z)); }
     RGB Probe(P3 p) const { return PixelAt(At(p)); }
-    void Dump(const char* name) const
-    {
-        const char* dir = std::getenv("WG_DUMP_DIR");
-        if (!dir) return;
-        const std::string path = std::string(dir) + "/" + name + ".ppm";
-        if (FILE* f = std::fopen(path.c_str(), "wb")) {
-            std::fprintf(f, "P6 %d %d 255\n", width, height);
-            std::fwrite(picture.data(), 1, picture.size(), f);
-            std::fclose(f);
-        }
-    }
     // Runs the clock at the given speed about an axis (movement index 1..4)
     // until RotationAngle reaches `ticks` * speed.
     void Run(int axisItem, int speed, int ticks)

@@ -15,8 +15,6 @@ using namespace testmath;
 
 namespace {
 
-constexpr RGB kBlack{0, 0, 0};
-constexpr RGB kBlue{0, 0, 255};
 constexpr RGB kLightRed{255, 153, 153};
 
 // ---- 5.10 ------------------------------------------------------------------
@@ -88,18 +86,6 @@ double InsideMargin(const Tri& t, double x, double y)
 
 class ViewClippingTest : public GLFixture {
 protected:
-    void Dump(const std::string& name) const
-    {
-        const char* dir = std::getenv("WG_DUMP_DIR");
-        if (!dir) return;
-        const std::string path = std::string(dir) + "/" + name + ".ppm";
-        if (FILE* f = std::fopen(path.c_str(), "wb")) {
-            std::fprintf(f, "P6 %d %d 255\n", width, height);
-            std::fwrite(picture.data(), 1, picture.size(), f);
-            std::fclose(f);
-        }
-    }
-
     int TrianglePixels() const
     {
         return Count(0, 0, width, height, [](RGB c) { return c == kLightRed; });

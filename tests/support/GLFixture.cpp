@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 std::ostream& operator<<(std::ostream& os, const RGB& c)
@@ -76,6 +78,18 @@ void GLFixture::ExpectCleanGLState() const
 testmath::Mat4 GLFixture::FrameProjection() const
 {
     return DemoState.Perspective ? testmath::FramePerspective(width, height) : testmath::FrameOrtho(width, height);
+}
+
+void GLFixture::Dump(const std::string& name) const
+{
+    const char* dir = std::getenv("WG_DUMP_DIR");
+    if (!dir) return;
+    const std::string path = std::string(dir) + "/" + name + ".ppm";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fprintf(f, "P6 %d %d 255\n", width, height);
+        std::fwrite(picture.data(), 1, picture.size(), f);
+        std::fclose(f);
+    }
 }
 
 bool Enabled(unsigned cap)

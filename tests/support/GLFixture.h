@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct RGB {
@@ -57,6 +58,10 @@ protected:
 
     testmath::Mat4 FrameProjection() const;  // the frame's own projection
 
+    // With WG_DUMP_DIR set, writes the last picture there as NAME.ppm, to
+    // look at when a picture test fails.
+    void Dump(const std::string& name) const;
+
     std::unique_ptr<OffscreenGL> gl;
     std::vector<std::uint8_t> picture;  // top row first, RGB
 };
@@ -71,3 +76,18 @@ std::array<float, 4> LightParam(unsigned light, unsigned pname);
 
 // The background colour of every frame but the solar system's.
 inline constexpr RGB kBackground{255, 255, 230};
+
+// Plain colours as the unlit faces and axes show them.
+inline constexpr RGB kBlack{0, 0, 0};
+inline constexpr RGB kRed{255, 0, 0};
+inline constexpr RGB kGreen{0, 255, 0};
+inline constexpr RGB kBlue{0, 0, 255};
+inline constexpr RGB kYellow{255, 255, 0};
+inline constexpr RGB kCyan{0, 255, 255};
+inline constexpr RGB kMagenta{255, 0, 255};
+
+// Dark enough to be black text or lines; the pure colours of the axis triad.
+inline bool IsBlack(RGB c) { return c.r < 60 && c.g < 60 && c.b < 60; }
+inline bool IsAxisRed(RGB c) { return c.r > 200 && c.g < 60 && c.b < 60; }
+inline bool IsAxisGreen(RGB c) { return c.g > 200 && c.r < 60 && c.b < 60; }
+inline bool IsAxisBlue(RGB c) { return c.b > 200 && c.r < 60 && c.g < 60; }
