@@ -1,5 +1,8 @@
 // The window tests need a QApplication on an X display; listing the tests
-// (as the build does to discover them) needs neither.
+// (as the build does to discover them) needs neither. Built with
+// WG_QT_SCALE_FACTOR, the same tests' set-up runs with Qt scaling every
+// logical pixel to that many device pixels (a high-resolution screen); the
+// factor must be in the environment before the application object exists.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -22,10 +25,15 @@ int main(int argc, char* argv[])
     if (Display* d = XOpenDisplay(nullptr)) {
         XCloseDisplay(d);
     } else {
-        std::fprintf(stderr, "app_tests: an X display is needed (set DISPLAY, e.g. to an Xvfb server)\n");
+        std::fprintf(stderr, "%s: an X display is needed (set DISPLAY, e.g. to an Xvfb server)\n", argv[0]);
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+#ifdef WG_QT_SCALE_FACTOR
+    qputenv("QT_SCALE_FACTOR", WG_QT_SCALE_FACTOR);
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+#endif
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

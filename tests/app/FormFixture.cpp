@@ -1,6 +1,11 @@
 #include "FormFixture.h"
 
 #include "app/GLPicture.h"
+#include "app/RadioGroup.h"
+
+#include <QFrame>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -39,4 +44,59 @@ QColor FormFixture::PicturePixel(int x, int y) const
     // The picture window covers the client area; OpenGL counts y from the bottom.
     const QWidget* client = form->ClientArea();
     return ScreenColor(client, QPoint(x, client->height() - 1 - y));
+}
+
+QImage FormFixture::GrabClient() const
+{
+    const QWidget* client = form->ClientArea();
+    const QPoint origin = client->mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB888);
+}
+
+QRegion FormFixture::Covered() const
+{
+    const qreal ratio = form->Picture()->devicePixelRatio();
+    QRegion covered;
+    for (const QWidget* w : {static_cast<QWidget*>(form->Panel1), static_cast<QWidget*>(form->Panel2),
+                             static_cast<QWidget*>(form->RadioGroup1), static_cast<QWidget*>(form->RadioGroup2)}) {
+        const QRect r(w->mapTo(form->ClientArea(), QPoint(0, 0)), w->size());
+        covered += QRect((QPointF(r.topLeft()) * ratio).toPoint(), (QSizeF(r.size()) * ratio).toSize());
+    }
+    return covered;
+}
+
+QImage FormFixture::RunSnapshotTool(QStringList args)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        ADD_FAILURE() << "no temporary directory";
+        return {};
+    }
+    const QString out = dir.filePath("frame.png");
+    args << "--out" << out;
+    QProcess tool;
+    tool.start(WG_SNAPSHOT_TOOL, args);
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0) {
+        ADD_FAILURE() << "snapshot tool failed: " << tool.readAllStandardError().toStdString();
+        return {};
+    }
+    return QImage(out).convertToFormat(QImage::Format_RGB888);
+}
+
+FormFixture::PictureDiff FormFixture::ComparePictures(const QImage& actual, const QImage& expected,
+                                                      const QRegion& covered)
+{
+    PictureDiff d;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x) {
+            if (covered.contains(QPoint(x, y))) continue;
+            ++d.compared;
+            const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
+            if (a != e) ++d.differing;
+            if (e != qRgb(255, 255, 230)) ++d.nonBackground;
+        }
+    return d;
 }

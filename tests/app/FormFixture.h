@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QImage>
+#include <QRegion>
+#include <QStringList>
 
 class FormFixture : public ::testing::Test {
 protected:
@@ -17,6 +20,21 @@ protected:
     static QColor ScreenColor(const QWidget* w, QPoint p);
     // The picture's pixel on the screen at (x, y), y from the bottom.
     QColor PicturePixel(int x, int y) const;
+
+    // The client area as the screen shows it, in device pixels.
+    QImage GrabClient() const;
+    // The rectangles of the controls over the picture, in device pixels.
+    QRegion Covered() const;
+    // Runs the snapshot tool with args and reads the PNG it writes to the
+    // temporary file it is given with --out; a null image when it fails.
+    static QImage RunSnapshotTool(QStringList args);
+
+    // Pixels compared outside the covered region, pixels that differ, and
+    // pixels of the expected picture that are not the pale background.
+    struct PictureDiff {
+        int compared = 0, differing = 0, nonBackground = 0;
+    };
+    static PictureDiff ComparePictures(const QImage& actual, const QImage& expected, const QRegion& covered);
 
     TForm1* form = nullptr;
 };

@@ -4,16 +4,8 @@
 
 #include "app/GLPicture.h"
 
-#include "app/RadioGroup.h"
-
 #include <QCheckBox>
-#include <QFrame>
-#include <QGuiApplication>
-#include <QImage>
-#include <QProcess>
-#include <QRegion>
-#include <QScreen>
-#include <QTemporaryDir>
+
 #include <QTest>
 
 namespace {
@@ -38,45 +30,20 @@ TEST_P(SnapshotMatch, ToolPictureEqualsScreen)
     QTest::qWait(50);
 
     const QWidget* client = form->ClientArea();
-    const QPoint origin = client->mapToGlobal(QPoint(0, 0));
-    const QImage screen = QGuiApplication::primaryScreen()
-                              ->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())
-                              .toImage()
-                              .convertToFormat(QImage::Format_RGB888);
+    const QImage screen = GrabClient();
     ASSERT_EQ(screen.size(), client->size());
 
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString out = dir.filePath("frame.png");
-    QStringList args{c.example, "--out", out, "--size",
-                     QString("%1x%2").arg(client->width()).arg(client->height()), "--outer-width",
-                     QString::number(form->frameGeometry().width())};
+    QStringList args{c.example, "--size", QString("%1x%2").arg(client->width()).arg(client->height()),
+                     "--outer-width", QString::number(form->frameGeometry().width())};
     if (c.axes) args << "--axes";
-    QProcess tool;
-    tool.start(WG_SNAPSHOT_TOOL, args);
-    ASSERT_TRUE(tool.waitForFinished(60000));
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-    const QImage snapshot = QImage(out).convertToFormat(QImage::Format_RGB888);
+    const QImage snapshot = RunSnapshotTool(args);
     ASSERT_EQ(snapshot.size(), screen.size());
 
     // The panels and radio groups lie over the picture.
-    QRegion covered;
-    for (const QWidget* w : {static_cast<QWidget*>(form->Panel1), static_cast<QWidget*>(form->Panel2),
-                             static_cast<QWidget*>(form->RadioGroup1), static_cast<QWidget*>(form->RadioGroup2)})
-        covered += QRect(w->mapTo(client, QPoint(0, 0)), w->size());
-
-    int compared = 0, differing = 0, nonBackground = 0;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x) {
-            if (covered.contains(QPoint(x, y))) continue;
-            ++compared;
-            const QRgb a = screen.pixel(x, y), b = snapshot.pixel(x, y);
-            if (a != b) ++differing;
-            if (b != qRgb(255, 255, 230)) ++nonBackground;
-        }
-    EXPECT_GT(compared, client->width() * client->height() / 2);
-    EXPECT_GT(nonBackground, 500) << "the frame shows something besides the background";
-    EXPECT_EQ(differing, 0);
+    const PictureDiff d = ComparePictures(screen, snapshot, Covered());
+    EXPECT_GT(d.compared, client->width() * client->height() / 2);
+    EXPECT_GT(d.nonBackground, 500) << "the frame shows something besides the background";
+    EXPECT_EQ(d.differing, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SnapshotMatch,

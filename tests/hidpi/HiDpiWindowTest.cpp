@@ -27,31 +27,7 @@ namespace {
 constexpr int kRatio = 2;
 const QRgb kPaleYellow = qRgb(255, 255, 230);
 
-class HiDpiWindow : public FormFixture {
-protected:
-    // The client area as the screen shows it, in device pixels.
-    QImage GrabClient() const
-    {
-        const QWidget* client = form->ClientArea();
-        const QPoint origin = client->mapToGlobal(QPoint(0, 0));
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB888);
-    }
-
-    // The rectangles of the controls over the picture, in device pixels.
-    QRegion Covered() const
-    {
-        QRegion covered;
-        for (const QWidget* w : {static_cast<QWidget*>(form->Panel1), static_cast<QWidget*>(form->Panel2),
-                                 static_cast<QWidget*>(form->RadioGroup1), static_cast<QWidget*>(form->RadioGroup2)}) {
-            const QRect r(w->mapTo(form->ClientArea(), QPoint(0, 0)), w->size());
-            covered += QRect(r.topLeft() * kRatio, r.size() * kRatio);
-        }
-        return covered;
-    }
-};
+using HiDpiWindow = FormFixture;
 
 }  // namespace
 
@@ -147,33 +123,17 @@ TEST_P(HiDpiSnapshot, ToolPictureEqualsScreen)
     const QWidget* client = form->ClientArea();
     ASSERT_EQ(screen.size(), client->size() * kRatio);
 
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString out = dir.filePath("frame.png");
-    QStringList args{c.example, "--out", out, "--size", QString("%1x%2").arg(client->width()).arg(client->height()),
+    QStringList args{c.example, "--size", QString("%1x%2").arg(client->width()).arg(client->height()),
                      "--outer-width", QString::number(form->frameGeometry().width()), "--pixel-ratio", "2",
                      "--values", QString("%1,0,0").arg(c.value1)};
     if (c.axes) args << "--axes";
-    QProcess tool;
-    tool.start(WG_SNAPSHOT_TOOL, args);
-    ASSERT_TRUE(tool.waitForFinished(60000));
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-    const QImage snapshot = QImage(out).convertToFormat(QImage::Format_RGB888);
+    const QImage snapshot = RunSnapshotTool(args);
     ASSERT_EQ(snapshot.size(), screen.size());
 
-    const QRegion covered = Covered();
-    int compared = 0, differing = 0, nonBackground = 0;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x) {
-            if (covered.contains(QPoint(x, y))) continue;
-            ++compared;
-            const QRgb a = screen.pixel(x, y), b = snapshot.pixel(x, y);
-            if (a != b) ++differing;
-            if (b != kPaleYellow) ++nonBackground;
-        }
-    EXPECT_GT(compared, screen.width() * screen.height() / 2);
-    EXPECT_GT(nonBackground, 2000) << "the frame shows something besides the background";
-    EXPECT_EQ(differing, 0);
+    const PictureDiff d = ComparePictures(screen, snapshot, Covered());
+    EXPECT_GT(d.compared, screen.width() * screen.height() / 2);
+    EXPECT_GT(d.nonBackground, 2000) << "the frame shows something besides the background";
+    EXPECT_EQ(d.differing, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, HiDpiSnapshot,
