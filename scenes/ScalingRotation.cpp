@@ -9,6 +9,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <limits>
 
 void DrawExample5_4(TDemoState& s, const FrameInputs&)
 {
@@ -47,7 +48,11 @@ void DrawExample5_7(TDemoState& s, const FrameInputs&)
     const long double phi = static_cast<long double>(s.Value1) * static_cast<long double>(t);
     glTranslatef(static_cast<float>(4.0L * std::cos(phi)), static_cast<float>(4.0L * std::sin(phi)), 0.0f);
 
-    const float a = static_cast<float>(static_cast<long double>(s.Value2) * static_cast<long double>(s.RotationAngle));
+    // Beyond the float range the same turn is handed on reduced by whole
+    // turns, so the angle stays finite.
+    long double turn = static_cast<long double>(s.Value2) * static_cast<long double>(s.RotationAngle);
+    if (std::fabs(turn) > std::numeric_limits<float>::max()) turn = std::fmod(turn, 360.0L);
+    const float a = static_cast<float>(turn);
     glRotatef(a, s.RotationAxisX, s.RotationAxisY, s.RotationAxisZ);
     DrawColorCube(2.0f);
 

@@ -8,6 +8,7 @@
 #include "render/RenderSetup.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,9 @@ protected:
     void Restart(int ratio)
     {
         gl.reset();
+        // The quadric objects belong to the state that is thrown away.
+        for (GLUquadric* q : {DemoState.SphereQuadric, DemoState.CylinderQuadric, DemoState.DiskQuadric})
+            if (q) gluDeleteQuadric(q);
         DemoState = TDemoState{};
         gl = std::make_unique<OffscreenGL>(1920, 1080);
         InitGlut();

@@ -305,3 +305,23 @@ TEST_F(ScalingRotationTest, ZeroTranslationSpeedKeepsTheCubeInPlace)
     EXPECT_EQ(Probe(6, 0, 0), kYellow);
     ExpectCleanGLState();
 }
+
+// A turn speed times an angle beyond the float range still turns the cube by
+// a finite angle: the cube stays on the screen at its place on the circle.
+TEST_F(ScalingRotationTest, HugeTurnKeepsTheCubeDrawn)
+{
+    Select(ExampleItem::Fall2);
+    state::RadioGroup1Click(DemoState, 4);
+    for (float angle : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()}) {
+        DemoState.RotationAngle = angle;
+        inputs.Value1 = 0;
+        inputs.Value2 = std::numeric_limits<std::int32_t>::max();
+        Frame();
+        const RGB centre = Probe(4, 0, 0);
+        EXPECT_NE(centre, kBackground) << "angle " << angle;
+        EXPECT_TRUE(centre == kRed || centre == kGreen || centre == kBlue || centre == kYellow ||
+                    centre == kCyan || centre == kMagenta)
+            << centre;
+        ExpectCleanGLState();
+    }
+}
