@@ -292,6 +292,9 @@ void TForm1::FormCreate()
     RadioGroup2->setGeometry(l.RadioGroup2);
 
     try {
+        // freeglut's solids need GLX on the display; without it freeglut
+        // would end the program.
+        if (!InitGlut()) throw std::runtime_error("Die X-Anzeige bietet kein OpenGL (GLX-Erweiterung fehlt).");
         QSurfaceFormat format;
         format.setRenderableType(QSurfaceFormat::OpenGL);
         format.setProfile(QSurfaceFormat::CompatibilityProfile);
@@ -320,7 +323,6 @@ void TForm1::FormCreate()
         QMessageBox::critical(nullptr, windowTitle(), QString::fromUtf8(e.what()));
         return;
     }
-    InitGlut();
     // The fonts are built for the screen the window is on now.
     SetUpRendering(DemoState, DeviceContext->devicePixelRatio());
 

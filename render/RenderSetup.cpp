@@ -6,16 +6,34 @@
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
+#include <GL/glx.h>
+#include <X11/Xlib.h>
 
-void InitGlut()
+namespace {
+
+bool DisplayHasGlx()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    int errorBase = 0, eventBase = 0;
+    const bool glx = glXQueryExtension(display, &errorBase, &eventBase);
+    XCloseDisplay(display);
+    return glx;
+}
+
+}  // namespace
+
+bool InitGlut()
 {
     static bool initialised = false;
-    if (initialised) return;
+    if (initialised) return true;
+    if (!DisplayHasGlx()) return false;
     initialised = true;
     static char name[] = "wuerfelgeometrik";
     static char* argv[] = {name, nullptr};
     int argc = 1;
     glutInit(&argc, argv);
+    return true;
 }
 
 void SetUpRendering(TDemoState& s, double pixelRatio)

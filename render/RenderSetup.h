@@ -6,8 +6,10 @@
 #include "app/DemoState.h"
 
 // freeglut must be initialised once before its solids are drawn; it needs an
-// X display. Safe to call more than once.
-void InitGlut();
+// X display with GLX, without which it would end the process. Returns false,
+// and leaves freeglut alone, when the display named by DISPLAY cannot be
+// opened or has no GLX. Safe to call more than once.
+bool InitGlut();
 
 // The creation steps that follow "make the context current", in order. The
 // fonts are built for the window's device pixel ratio at creation (15 and 20
