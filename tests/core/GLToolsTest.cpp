@@ -16,18 +16,7 @@ bool Dark(RGB c) { return c.r < 128 && c.g < 128 && c.b < 128; }
 // A clean 2D set-up: one unit is one pixel, origin lower left.
 class TextFixture : public GLFixture {
 protected:
-    void Clear()
-    {
-        glViewport(0, 0, width, height);
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, width, 0, height, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glColor3f(0, 0, 0);
-    }
+    void Clear() { PixelSpace(width, height); }
     void Read() { picture = gl->ReadRGB(width, height); }
 
     // Rows and columns that hold dark pixels.

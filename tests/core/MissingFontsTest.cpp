@@ -39,21 +39,6 @@ private:
     bool ok_ = false;
 };
 
-// A 2D set-up with one unit per pixel, lighting off, black colour.
-void PixelSpace(int w, int h)
-{
-    glViewport(0, 0, w, h);
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, w, 0, h, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_LIGHTING);
-    glColor3f(0, 0, 0);
-}
-
 // How far the raster position moves when the lists of base draw text.
 float Advance(GLuint base, const char* text)
 {

@@ -92,6 +92,20 @@ void GLFixture::Dump(const std::string& name) const
     }
 }
 
+void PixelSpace(int w, int h)
+{
+    glViewport(0, 0, w, h);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, w, 0, h, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glColor3f(0, 0, 0);
+}
+
 bool Enabled(unsigned cap)
 {
     return glIsEnabled(cap) == GL_TRUE;

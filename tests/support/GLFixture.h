@@ -66,6 +66,10 @@ protected:
     std::vector<std::uint8_t> picture;  // top row first, RGB
 };
 
+// A cleared white picture of w x h pixels with one unit per pixel, origin at
+// the lower left, lighting off and the colour black: for drawing tools alone.
+void PixelSpace(int w, int h);
+
 // GL state queries.
 bool Enabled(unsigned cap);
 std::array<float, 4> GetFloat4(unsigned pname);
