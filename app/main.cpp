@@ -42,13 +42,15 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "wuerfelgeometrik: cannot open the X display \"%s\"\n", name ? name : "");
         return 1;
     }
-    XCloseDisplay(display);
 
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     applicationStarting = true;
     QApplication app(argc, argv);
     applicationStarting = false;
     qInstallMessageHandler(previous);
+    // Closed only now: an X server whose last client leaves resets itself,
+    // which would hold up the toolkit's own connection.
+    XCloseDisplay(display);
 
     Form1 = new TForm1();
     Form1->ShowMaximisedOnWorkArea();
