@@ -5,23 +5,14 @@
 set -u
 bin="$1"
 tmp=$(mktemp -d)
-n=""
-for d in $(seq 140 170); do
-    [ -e "/tmp/.X${d}-lock" ] || [ -e "/tmp/.X11-unix/X${d}" ] && continue
-    n=$d
-    break
-done
-[ -n "$n" ] || { echo "no free display number"; exit 1; }
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -extension GLX >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/lib/own_xvfb.sh"
 cleanup() {
     [ -n "${prog:-}" ] && kill "$prog" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    stop_own_xvfb
     rm -rf "$tmp"
 }
 trap cleanup EXIT
-export DISPLAY=":$n"
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+start_own_xvfb -extension GLX >/dev/null 2>&1
 
 "$bin/wuerfelgeometrik" >"$tmp/out" 2>&1 &
 prog=$!
