@@ -11,7 +11,9 @@
 //   program   the real main window TForm1, maximised, the example chosen from
 //             its menu, motion about all axes, N ticks of its own timer;
 //   offscreen M frames at 1920 x 1040 in a pbuffer, each timed to glFinish.
-// Then K starts of the real program to its first frame on screen. Prints one
+// Then K starts of the real program to its first frame on screen, with the
+// display in use by another client as on a desktop (the benchmark keeps a
+// connection open), and K more as the display's only client. Prints one
 // table; it checks nothing and exits 0 unless a measurement could not be
 // made (1) or the arguments are bad (2).
 #include "tools/bench/BenchCommon.h"
@@ -31,6 +33,8 @@
 #include <QTimer>
 
 #include "app/RadioGroup.h"
+
+#include <X11/Xlib.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -375,12 +379,35 @@ int main(int argc, char* argv[])
         rows.push_back({e, *f, *p, *o});
     }
 
+    // A desktop always has clients on its display (window manager, panel).
+    // An Xvfb without them resets itself whenever its last client leaves, and
+    // the next start would wait for that reset and for the server's first-
+    // client work. The main series keeps a connection of its own open, as a
+    // desktop does; the second starts the program as the only client. Each
+    // start waits a second after the one before, for the server and the
+    // system to be done with the program that ended (and for the reset).
     std::fprintf(stderr, "starts ...\n");
-    std::vector<double> startTimes;
+    std::vector<double> startTimes, onlyClientTimes;
+    {
+        Display* desktop = XOpenDisplay(nullptr);
+        if (!desktop) {
+            std::fprintf(stderr, "wuerfelgeometrik-bench: cannot open the X display\n");
+            return 1;
+        }
+        for (int i = 0; i < starts; ++i) {
+            sleep(1);
+            const auto t = TimeToFirstFrame(program);
+            if (!t) return 1;
+            startTimes.push_back(*t * 1000.0);
+        }
+        XCloseDisplay(desktop);
+    }
+    std::fprintf(stderr, "starts as the only client ...\n");
     for (int i = 0; i < starts; ++i) {
+        sleep(1);
         const auto t = TimeToFirstFrame(program);
         if (!t) return 1;
-        startTimes.push_back(*t * 1000.0);
+        onlyClientTimes.push_back(*t * 1000.0);
     }
 
     std::printf("%d frames at 10 per second per run; offscreen %d frames at %dx%d\n\n", frames, offscreenFrames,
@@ -402,6 +429,9 @@ int main(int argc, char* argv[])
     std::printf("\nStart to first frame on screen (%d starts): median %.0f ms, min %.0f ms, max %.0f ms\n", starts,
                 startMedian, *std::min_element(startTimes.begin(), startTimes.end()),
                 *std::max_element(startTimes.begin(), startTimes.end()));
+    std::printf("The same as the display's only client: median %.0f ms, min %.0f ms, max %.0f ms\n",
+                Median(onlyClientTimes), *std::min_element(onlyClientTimes.begin(), onlyClientTimes.end()),
+                *std::max_element(onlyClientTimes.begin(), onlyClientTimes.end()));
     std::printf("Targets: CPU ratio %.2f (at most 1.30: %s), memory ratio %.2f (at most 1.30: %s), "
                 "start %.0f ms (at most 400: %s)\n",
                 worstCpu, worstCpu <= 1.3 ? "met" : "NOT met", worstMem, worstMem <= 1.3 ? "met" : "NOT met",
