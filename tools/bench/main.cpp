@@ -1,11 +1,13 @@
 // The benchmark: what each example costs in the program beside what the same
 // frames cost in a bare OpenGL window, under the machine's real renderer.
 //
-//   wuerfelgeometrik-bench [--frames N] [--offscreen-frames M] [--starts K]
-//                          [--examples LIST] [--program PATH]
+//   wuerfelgeometrik-bench [--frames N] [--rounds R] [--offscreen-frames M]
+//                          [--starts K] [--examples LIST] [--program PATH]
 //
 // For each example, each in a fresh child process of its own (so that peak
-// memory figures do not mix):
+// memory figures do not mix), floor and program taking turns R times (the
+// CPU time of one run on a virtual machine can be a quarter off the next
+// run's; the median of each side is reported, and the largest peak memory):
 //   floor     the bare GLX window of 1920 x 1040 (wuerfelgeometrik-bench-floor),
 //             N frames at ten a second after a short warm-up;
 //   program   the real main window TForm1, maximised, the example chosen from
@@ -55,9 +57,10 @@
 
 namespace {
 
-constexpr int kDefaultFrames = 80;
+constexpr int kDefaultFrames = 50;
 constexpr int kDefaultOffscreenFrames = 1000;
 constexpr int kDefaultStarts = 10;
+constexpr int kDefaultRounds = 3;
 constexpr double kChildTimeoutSeconds = 120.0;
 
 std::string SelfDirectory()
@@ -282,12 +285,25 @@ double Median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Several runs of one side as one: the median CPU time per frame and the
+// largest peak memory.
+Fields CombineRuns(const std::vector<Fields>& runs)
+{
+    std::vector<double> cpu;
+    double rss = 0;
+    for (const Fields& f : runs) {
+        cpu.push_back(f.at("cpu_ms_per_frame"));
+        rss = std::max(rss, f.at("peak_rss_kib"));
+    }
+    return {{"cpu_ms_per_frame", Median(cpu)}, {"peak_rss_kib", rss}};
+}
+
 int Usage(const char* message)
 {
     if (message) std::fprintf(stderr, "wuerfelgeometrik-bench: %s\n", message);
     std::fprintf(stderr,
-                 "usage: wuerfelgeometrik-bench [--frames N] [--offscreen-frames M] [--starts K]\n"
-                 "                              [--examples 5.4,5.7,...] [--program PATH]\n");
+                 "usage: wuerfelgeometrik-bench [--frames N] [--rounds R] [--offscreen-frames M]\n"
+                 "                              [--starts K] [--examples 5.4,5.7,...] [--program PATH]\n");
     return 2;
 }
 
@@ -317,7 +333,8 @@ int main(int argc, char* argv[])
         return ChildOffscreen(*e, frames);
     }
 
-    int frames = kDefaultFrames, offscreenFrames = kDefaultOffscreenFrames, starts = kDefaultStarts;
+    int frames = kDefaultFrames, offscreenFrames = kDefaultOffscreenFrames, starts = kDefaultStarts,
+        rounds = kDefaultRounds;
     const std::string dir = SelfDirectory();
     std::string program = dir + "/wuerfelgeometrik";
     std::vector<const bench::Example*> examples;
@@ -329,6 +346,8 @@ int main(int argc, char* argv[])
             return 0;
         } else if (a == "--frames" && hasValue) {
             if (!ParseCount(argv[++i], frames)) return Usage("--frames needs a count from 1 to 100000");
+        } else if (a == "--rounds" && hasValue) {
+            if (!ParseCount(argv[++i], rounds) || rounds > 100) return Usage("--rounds needs a count from 1 to 100");
         } else if (a == "--offscreen-frames" && hasValue) {
             if (!ParseCount(argv[++i], offscreenFrames))
                 return Usage("--offscreen-frames needs a count from 1 to 100000");
@@ -366,17 +385,26 @@ int main(int argc, char* argv[])
     };
     std::vector<Row> rows;
     for (const bench::Example* e : examples) {
-        std::fprintf(stderr, "example %s: floor ...", e->name);
-        auto f = RunChild({floor, e->name, std::to_string(frames)});
-        std::fprintf(stderr, " program ...");
-        auto p = RunChild({self, "--child-program", e->name, std::to_string(frames)});
-        std::fprintf(stderr, " offscreen ...\n");
+        std::vector<Fields> floorRuns, programRuns;
+        for (int r = 1; r <= rounds; ++r) {
+            std::fprintf(stderr, "example %s, round %d of %d: floor ...", e->name, r, rounds);
+            auto f = RunChild({floor, e->name, std::to_string(frames)});
+            std::fprintf(stderr, " program ...\n");
+            auto p = RunChild({self, "--child-program", e->name, std::to_string(frames)});
+            if (!f || !p) {
+                std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->name);
+                return 1;
+            }
+            floorRuns.push_back(*f);
+            programRuns.push_back(*p);
+        }
+        std::fprintf(stderr, "example %s: offscreen ...\n", e->name);
         auto o = RunChild({self, "--child-offscreen", e->name, std::to_string(offscreenFrames)});
-        if (!f || !p || !o) {
+        if (!o) {
             std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->name);
             return 1;
         }
-        rows.push_back({e, *f, *p, *o});
+        rows.push_back({e, CombineRuns(floorRuns), CombineRuns(programRuns), *o});
     }
 
     // A desktop always has clients on its display (window manager, panel).
@@ -410,8 +438,9 @@ int main(int argc, char* argv[])
         onlyClientTimes.push_back(*t * 1000.0);
     }
 
-    std::printf("%d frames at 10 per second per run; offscreen %d frames at %dx%d\n\n", frames, offscreenFrames,
-                bench::kWidth, bench::kHeight);
+    std::printf("%d frames at 10 per second per run, %d runs of each side per example (median CPU, largest "
+                "peak memory); offscreen %d frames at %dx%d\n\n",
+                frames, rounds, offscreenFrames, bench::kWidth, bench::kHeight);
     std::printf("| Example | CPU/frame floor ms | CPU/frame program ms | ratio | peak RSS floor MiB "
                 "| peak RSS program MiB | ratio | offscreen median ms | offscreen p95 ms |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
