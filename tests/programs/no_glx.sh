@@ -4,14 +4,7 @@
 # without drawing; it neither crashes nor ends.
 set -u
 bin="$1"
-tmp=$(mktemp -d)
 . "$(dirname "$0")/lib/own_xvfb.sh"
-cleanup() {
-    [ -n "${prog:-}" ] && kill "$prog" 2>/dev/null
-    stop_own_xvfb
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
 start_own_xvfb -extension GLX >/dev/null 2>&1
 
 "$bin/wuerfelgeometrik" >"$tmp/out" 2>&1 &

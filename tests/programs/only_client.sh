@@ -5,14 +5,7 @@
 # would wait for the reset. The server logs every connection (-audit 4).
 set -u
 bin="$1"
-tmp=$(mktemp -d)
 . "$(dirname "$0")/lib/own_xvfb.sh"
-cleanup() {
-    [ -n "${prog:-}" ] && kill "$prog" 2>/dev/null
-    stop_own_xvfb
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
 start_own_xvfb -audit 4 2>"$tmp/audit" >/dev/null
 
 WG_REPORT_FIRST_FRAME=1 "$bin/wuerfelgeometrik" >/dev/null 2>"$tmp/err" &

@@ -57,10 +57,10 @@
 
 namespace {
 
-constexpr int kDefaultFrames = 50;
+constexpr int kDefaultFrames = 40;
 constexpr int kDefaultOffscreenFrames = 1000;
 constexpr int kDefaultStarts = 10;
-constexpr int kDefaultRounds = 3;
+constexpr int kDefaultRounds = 5;
 constexpr double kChildTimeoutSeconds = 120.0;
 
 std::string SelfDirectory()

@@ -1,8 +1,19 @@
-# Sourced by the program tests that need an X server of their own:
+# Sourced by the program tests that need an X server of their own. Makes a
+# scratch folder $tmp and, on exit, stops the program whose pid the caller
+# puts in $prog, stops the X server and removes $tmp.
 #   start_own_xvfb [Xvfb options...]
 # starts Xvfb on a free display number with a 1280x1024 screen, exports
-# DISPLAY and waits for the socket. The caller's EXIT trap must call
-# stop_own_xvfb.
+# DISPLAY and waits for the socket.
+tmp=$(mktemp -d)
+prog=""
+own_xvfb=""
+stop_own_xvfb() {
+    [ -n "$prog" ] && kill "$prog" 2>/dev/null
+    [ -n "$own_xvfb" ] && kill "$own_xvfb" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap stop_own_xvfb EXIT
+
 start_own_xvfb() {
     local d n=""
     for d in $(seq 140 170); do
@@ -17,8 +28,4 @@ start_own_xvfb() {
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && return 0; sleep 0.1; done
     echo "Xvfb did not start on :$n"
     exit 1
-}
-
-stop_own_xvfb() {
-    [ -n "${own_xvfb:-}" ] && kill "$own_xvfb" 2>/dev/null
 }
