@@ -50,6 +50,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -72,6 +73,13 @@ std::string SelfDirectory()
     std::string p(path);
     const auto slash = p.rfind('/');
     return slash == std::string::npos ? "." : p.substr(0, slash);
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // ---------------------------------------------------------------- children
@@ -151,7 +159,7 @@ int ChildOffscreen(const bench::Example& example, int frames)
             if (i >= bench::kWarmUpFrames) ms.push_back((t1 - t0) * 1000.0);
         }
         std::sort(ms.begin(), ms.end());
-        const double median = ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
+        const double median = Median(ms);
         // Nearest-rank 95th percentile.
         const std::size_t rank = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(ms.size())));
         const double p95 = ms[std::max<std::size_t>(rank, 1) - 1];
@@ -186,6 +194,27 @@ Fields ParseResult(const std::string& out)
     return f;
 }
 
+// Reads fd until its end, until done(text so far) holds, or until the
+// deadline (CLOCK_MONOTONIC seconds), which sets timedOut.
+std::string ReadUntil(int fd, double deadline, bool& timedOut, const std::function<bool(const std::string&)>& done)
+{
+    std::string text;
+    timedOut = false;
+    for (char buf[4096]; !done(text);) {
+        pollfd p{fd, POLLIN, 0};
+        const int left = static_cast<int>((deadline - bench::MonotonicSeconds()) * 1000.0);
+        if (left <= 0 || poll(&p, 1, left) == 0) {
+            timedOut = true;
+            break;
+        }
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
 // Runs a program with arguments, its standard output captured; nothing when
 // it fails or takes too long.
 std::optional<Fields> RunChild(const std::vector<std::string>& args)
@@ -206,21 +235,9 @@ std::optional<Fields> RunChild(const std::vector<std::string>& args)
         _exit(127);
     }
     close(out[1]);
-    std::string text;
-    const double deadline = bench::MonotonicSeconds() + kChildTimeoutSeconds;
     bool timedOut = false;
-    for (char buf[4096];;) {
-        pollfd p{out[0], POLLIN, 0};
-        const int left = static_cast<int>((deadline - bench::MonotonicSeconds()) * 1000.0);
-        if (left <= 0 || poll(&p, 1, left) == 0) {
-            timedOut = true;
-            break;
-        }
-        const ssize_t n = read(out[0], buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        text.append(buf, static_cast<std::size_t>(n));
-    }
+    const std::string text = ReadUntil(out[0], bench::MonotonicSeconds() + kChildTimeoutSeconds, timedOut,
+                                       [](const std::string&) { return false; });
     close(out[0]);
     if (timedOut) kill(pid, SIGKILL);
     int status = 0;
@@ -251,24 +268,18 @@ std::optional<double> TimeToFirstFrame(const std::string& program)
         _exit(127);
     }
     close(err[1]);
-    const char* marker = "wuerfelgeometrik: first frame at ";
-    std::string text;
+    // Where the reported time starts, once the report's whole line is in.
+    const std::string marker = "wuerfelgeometrik: first frame at ";
+    const auto reported = [&marker](const std::string& t) {
+        const auto at = t.find(marker);
+        return at != std::string::npos && t.find('\n', at) != std::string::npos ? at + marker.size()
+                                                                                : std::string::npos;
+    };
+    bool timedOut = false;
+    const std::string text =
+        ReadUntil(err[0], start + 30.0, timedOut, [&](const std::string& t) { return reported(t) != std::string::npos; });
     std::optional<double> result;
-    const double deadline = start + 30.0;
-    for (char buf[1024];;) {
-        const auto at = text.find(marker);
-        if (at != std::string::npos && text.find('\n', at) != std::string::npos) {
-            result = std::atof(text.c_str() + at + std::strlen(marker)) - start;
-            break;
-        }
-        pollfd p{err[0], POLLIN, 0};
-        const int left = static_cast<int>((deadline - bench::MonotonicSeconds()) * 1000.0);
-        if (left <= 0 || poll(&p, 1, left) == 0) break;
-        const ssize_t n = read(err[0], buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        text.append(buf, static_cast<std::size_t>(n));
-    }
+    if (const auto at = reported(text); at != std::string::npos) result = std::atof(text.c_str() + at) - start;
     close(err[0]);
     kill(pid, SIGTERM);
     int status = 0;
@@ -278,11 +289,24 @@ std::optional<double> TimeToFirstFrame(const std::string& program)
     return result;
 }
 
-double Median(std::vector<double> v)
+// Starts the program count times, each a second after the one before, and
+// gives the milliseconds to its first frame; nothing when a start failed.
+std::optional<std::vector<double>> StartSeries(const std::string& program, int count)
 {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    std::vector<double> ms;
+    for (int i = 0; i < count; ++i) {
+        sleep(1);
+        const auto t = TimeToFirstFrame(program);
+        if (!t) return std::nullopt;
+        ms.push_back(*t * 1000.0);
+    }
+    return ms;
+}
+
+void PrintStarts(const char* label, const std::vector<double>& ms)
+{
+    std::printf("%s: median %.0f ms, min %.0f ms, max %.0f ms\n", label, Median(ms),
+                *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()));
 }
 
 // Several runs of one side as one: the median CPU time per frame and the
@@ -415,28 +439,16 @@ int main(int argc, char* argv[])
     // start waits a second after the one before, for the server and the
     // system to be done with the program that ended (and for the reset).
     std::fprintf(stderr, "starts ...\n");
-    std::vector<double> startTimes, onlyClientTimes;
-    {
-        Display* desktop = XOpenDisplay(nullptr);
-        if (!desktop) {
-            std::fprintf(stderr, "wuerfelgeometrik-bench: cannot open the X display\n");
-            return 1;
-        }
-        for (int i = 0; i < starts; ++i) {
-            sleep(1);
-            const auto t = TimeToFirstFrame(program);
-            if (!t) return 1;
-            startTimes.push_back(*t * 1000.0);
-        }
-        XCloseDisplay(desktop);
+    Display* desktop = XOpenDisplay(nullptr);
+    if (!desktop) {
+        std::fprintf(stderr, "wuerfelgeometrik-bench: cannot open the X display\n");
+        return 1;
     }
+    const auto startTimes = StartSeries(program, starts);
+    XCloseDisplay(desktop);
     std::fprintf(stderr, "starts as the only client ...\n");
-    for (int i = 0; i < starts; ++i) {
-        sleep(1);
-        const auto t = TimeToFirstFrame(program);
-        if (!t) return 1;
-        onlyClientTimes.push_back(*t * 1000.0);
-    }
+    const auto onlyClientTimes = StartSeries(program, starts);
+    if (!startTimes || !onlyClientTimes) return 1;
 
     std::printf("%d frames at 10 per second per run, %d runs of each side per example (median CPU, largest "
                 "peak memory); offscreen %d frames at %dx%d\n\n",
@@ -454,13 +466,10 @@ int main(int argc, char* argv[])
         std::printf("| %s | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f | %.2f | %.2f |\n", r.e->name, cf, cp, cpuRatio,
                     mf, mp, memRatio, r.offscreen.at("median_ms"), r.offscreen.at("p95_ms"));
     }
-    const double startMedian = Median(startTimes);
-    std::printf("\nStart to first frame on screen (%d starts): median %.0f ms, min %.0f ms, max %.0f ms\n", starts,
-                startMedian, *std::min_element(startTimes.begin(), startTimes.end()),
-                *std::max_element(startTimes.begin(), startTimes.end()));
-    std::printf("The same as the display's only client: median %.0f ms, min %.0f ms, max %.0f ms\n",
-                Median(onlyClientTimes), *std::min_element(onlyClientTimes.begin(), onlyClientTimes.end()),
-                *std::max_element(onlyClientTimes.begin(), onlyClientTimes.end()));
+    const double startMedian = Median(*startTimes);
+    std::printf("\n");
+    PrintStarts(("Start to first frame on screen (" + std::to_string(starts) + " starts)").c_str(), *startTimes);
+    PrintStarts("The same as the display's only client", *onlyClientTimes);
     std::printf("Targets: CPU ratio %.2f (at most 1.30: %s), memory ratio %.2f (at most 1.30: %s), "
                 "start %.0f ms (at most 400: %s)\n",
                 worstCpu, worstCpu <= 1.3 ? "met" : "NOT met", worstMem, worstMem <= 1.3 ? "met" : "NOT met",
