@@ -68,6 +68,15 @@ QRegion FormFixture::Covered() const
     return covered;
 }
 
+QStringList FormFixture::WindowSnapshotArgs(const char* example, bool axes) const
+{
+    const QWidget* client = form->ClientArea();
+    QStringList args{example, "--size", QString("%1x%2").arg(client->width()).arg(client->height()),
+                     "--outer-width", QString::number(form->frameGeometry().width())};
+    if (axes) args << "--axes";
+    return args;
+}
+
 QImage FormFixture::RunSnapshotTool(QStringList args)
 {
     QTemporaryDir dir;

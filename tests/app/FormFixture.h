@@ -28,6 +28,9 @@ protected:
     // Runs the snapshot tool with args and reads the PNG it writes to the
     // temporary file it is given with --out; a null image when it fails.
     static QImage RunSnapshotTool(QStringList args);
+    // The snapshot tool's arguments for the window's picture of an example:
+    // the client size and the outer width as they are now, and --axes.
+    QStringList WindowSnapshotArgs(const char* example, bool axes) const;
 
     // Pixels compared outside the covered region, pixels that differ, and
     // pixels of the expected picture that are not the pale background.

@@ -33,10 +33,7 @@ TEST_P(SnapshotMatch, ToolPictureEqualsScreen)
     const QImage screen = GrabClient();
     ASSERT_EQ(screen.size(), client->size());
 
-    QStringList args{c.example, "--size", QString("%1x%2").arg(client->width()).arg(client->height()),
-                     "--outer-width", QString::number(form->frameGeometry().width())};
-    if (c.axes) args << "--axes";
-    const QImage snapshot = RunSnapshotTool(args);
+    const QImage snapshot = RunSnapshotTool(WindowSnapshotArgs(c.example, c.axes));
     ASSERT_EQ(snapshot.size(), screen.size());
 
     // The panels and radio groups lie over the picture.

@@ -72,6 +72,17 @@ protected:
         glMatrixMode(GL_MODELVIEW);
         Load(view);
     }
+    // No lamp, a white global ambient, no diffuse or specular material: a
+    // lit face shows exactly its ambient material colour.
+    static void AmbientLightOnly()
+    {
+        glDisable(GL_LIGHT0);
+        glDisable(GL_LIGHT1);
+        const GLfloat white[4] = {1, 1, 1, 1}, black[4] = {0, 0, 0, 1};
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, white);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, black);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, black);
+    }
     static void Load(const Mat4& m)
     {
         GLdouble d[16];
@@ -259,12 +270,7 @@ TEST_F(ShapesTest, ArrayCubeLeavesNoClientArrayOnAndItsOwnModes)
 // its ambient material: blue in front (+z), red behind.
 TEST_F(ShapesTest, SquareShowsBlueInFrontAndRedBehind)
 {
-    glDisable(GL_LIGHT0);
-    glDisable(GL_LIGHT1);
-    const GLfloat white[4] = {1, 1, 1, 1}, black[4] = {0, 0, 0, 1};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, white);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, black);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, black);
+    AmbientLightOnly();
     glDisable(GL_LIGHTING);
     for (double side : {1.0, -1.0}) {
         Begin(Ortho(-4, 4, -4, 4, 1, 30), LookAt(0, 0, 10 * side, 0, 0, 0, 0, 1, 0));
@@ -352,12 +358,7 @@ class LatticeTest : public ShapesTest, public ::testing::WithParamInterface<Latt
 TEST_P(LatticeTest, NineCopiesInEachOfThreeLayers)
 {
     const LatticeCase& lc = GetParam();
-    glDisable(GL_LIGHT0);
-    glDisable(GL_LIGHT1);
-    const GLfloat white[4] = {1, 1, 1, 1}, black[4] = {0, 0, 0, 1};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, white);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, black);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, black);
+    AmbientLightOnly();
     int copies = 0;
     for (double layer : {-3.0, 0.0, 3.0}) {
         Begin(Ortho(-6, 6, -6, 6, 10 - (layer + 1.5), 10 - (layer - 1.5)), LookAt(0, 0, 10, 0, 0, 0, 0, 1, 0));

@@ -123,11 +123,8 @@ TEST_P(HiDpiSnapshot, ToolPictureEqualsScreen)
     const QWidget* client = form->ClientArea();
     ASSERT_EQ(screen.size(), client->size() * kRatio);
 
-    QStringList args{c.example, "--size", QString("%1x%2").arg(client->width()).arg(client->height()),
-                     "--outer-width", QString::number(form->frameGeometry().width()), "--pixel-ratio", "2",
-                     "--values", QString("%1,0,0").arg(c.value1)};
-    if (c.axes) args << "--axes";
-    const QImage snapshot = RunSnapshotTool(args);
+    const QImage snapshot = RunSnapshotTool(WindowSnapshotArgs(c.example, c.axes)
+                                            << "--pixel-ratio" << "2" << "--values" << QString("%1,0,0").arg(c.value1));
     ASSERT_EQ(snapshot.size(), screen.size());
 
     const PictureDiff d = ComparePictures(screen, snapshot, Covered());
