@@ -20,15 +20,12 @@ bool Ensure(GLUquadric*& q)
 {
     if (q != nullptr) return true;
     q = RobotNewQuadric();
-    if (q == nullptr) return false;
-    ++RobotQuadricsCreated;
-    return true;
+    return q != nullptr;
 }
 
 }  // namespace
 
 QuadricMaker RobotNewQuadric = MakeQuadric;
-long RobotQuadricsCreated = 0;
 
 int RobotQuadricsAlive(const TDemoState& s)
 {

@@ -10,8 +10,5 @@
 using QuadricMaker = GLUquadric* (*)();
 extern QuadricMaker RobotNewQuadric;
 
-// How many quadric objects the robot has made over the whole run.
-extern long RobotQuadricsCreated;
-
 // How many of the robot's three quadric handles are set.
 int RobotQuadricsAlive(const TDemoState& s);

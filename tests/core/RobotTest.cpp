@@ -306,7 +306,14 @@ TEST_F(RobotTest, ThreeQuadricsForTheWholeRun)
 {
     width = 320;
     height = 200;
-    const long before = RobotQuadricsCreated;
+    MakerGuard guard;
+    static int made = 0;
+    made = 0;
+    RobotNewQuadric = [] {
+        GLUquadric* q = gluNewQuadric();
+        made += q != nullptr;
+        return q;
+    };
     Show(0, 0);
     ASSERT_EQ(RobotQuadricsAlive(DemoState), 3);
     const GLUquadric* sphere = DemoState.SphereQuadric;
@@ -328,7 +335,7 @@ TEST_F(RobotTest, ThreeQuadricsForTheWholeRun)
     }
     EXPECT_EQ(dirty, 0) << "frames with a GL error or unbalanced stacks";
     EXPECT_EQ(RobotQuadricsAlive(DemoState), 3);
-    EXPECT_EQ(RobotQuadricsCreated - before, 3);
+    EXPECT_EQ(made, 3);
     EXPECT_EQ(DemoState.SphereQuadric, sphere);
     EXPECT_EQ(DemoState.CylinderQuadric, cylinder);
     EXPECT_EQ(DemoState.DiskQuadric, disk);
@@ -361,10 +368,14 @@ TEST_F(RobotTest, AQuadricMadeLaterDrawsTheRobotThenAndKeepsTheOthers)
 {
     MakerGuard guard;
     // The third object (the sphere, first used for the shoulder) fails once.
-    static int calls = 0;
+    static int calls = 0, made = 0;
     calls = 0;
-    RobotNewQuadric = [] { return ++calls == 3 ? nullptr : gluNewQuadric(); };
-    const long before = RobotQuadricsCreated;
+    made = 0;
+    RobotNewQuadric = [] {
+        GLUquadric* q = ++calls == 3 ? nullptr : gluNewQuadric();
+        made += q != nullptr;
+        return q;
+    };
     Show(0, 4);
     EXPECT_EQ(RobotQuadricsAlive(DemoState), 2);
     EXPECT_EQ(DemoState.SphereQuadric, nullptr);
@@ -374,7 +385,7 @@ TEST_F(RobotTest, AQuadricMadeLaterDrawsTheRobotThenAndKeepsTheOthers)
 
     Show(0, 4);
     EXPECT_EQ(RobotQuadricsAlive(DemoState), 3);
-    EXPECT_EQ(RobotQuadricsCreated - before, 3);
+    EXPECT_EQ(made, 3);
     EXPECT_EQ(calls, 4);
     EXPECT_TRUE(RobotGrey(PixelAt(World(2.5, 0.375, 2.5))));
     EXPECT_TRUE(RobotRed(PixelAt(World(0, 0.75, 0))));
