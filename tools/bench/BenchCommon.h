@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/DemoState.h"
+#include "render/Frame.h"
 
 #include <sys/resource.h>
 #include <time.h>
@@ -43,6 +44,24 @@ inline const Example* FindExample(const char* name)
     for (const Example& e : kExamples)
         if (std::string_view(e.name) == name) return &e;
     return nullptr;
+}
+
+// Chooses the example as from its menu (the values reset first), with motion
+// about all axes, and gives the frame's inputs for a picture of
+// kWidth x kHeight with the menu's values.
+inline FrameInputs ChooseForMeasuring(TDemoState& s, const Example& e)
+{
+    const ValueReset values = state::FallBisValues(e.menu);
+    state::Fall1Click(s, e.item);
+    state::RadioGroup1Click(s, kMotionItem);
+    FrameInputs in;
+    in.ClientWidth = kWidth;
+    in.ClientHeight = kHeight;
+    in.OuterWidth = kWidth;
+    in.Value1 = values.Wert1;
+    in.Value2 = values.Wert2;
+    in.Value3 = values.Wert3;
+    return in;
 }
 
 // User plus system time of the whole process (all its threads), seconds.

@@ -97,18 +97,7 @@ int main(int argc, char* argv[])
     TDemoState& s = DemoState;
     InitGlut();
     SetUpRendering(s);
-    const ValueReset values = state::FallBisValues(example->menu);
-    state::Fall1Click(s, example->item);
-    state::RadioGroup1Click(s, bench::kMotionItem);
-
-    FrameInputs in;
-    in.ClientWidth = bench::kWidth;
-    in.ClientHeight = bench::kHeight;
-    in.OuterWidth = bench::kWidth;
-    in.Speed = 1;
-    in.Value1 = values.Wert1;
-    in.Value2 = values.Wert2;
-    in.Value3 = values.Wert3;
+    const FrameInputs in = bench::ChooseForMeasuring(s, *example);
     WindowSwap surface(display, window);
 
     // Ten ticks a second on absolute deadlines: tick, frame, swap.

@@ -138,16 +138,7 @@ int ChildOffscreen(const bench::Example& example, int frames)
         TDemoState& s = DemoState;
         InitGlut();
         SetUpRendering(s);
-        const ValueReset values = state::FallBisValues(example.menu);
-        state::Fall1Click(s, example.item);
-        state::RadioGroup1Click(s, bench::kMotionItem);
-        FrameInputs in;
-        in.ClientWidth = bench::kWidth;
-        in.ClientHeight = bench::kHeight;
-        in.OuterWidth = bench::kWidth;
-        in.Value1 = values.Wert1;
-        in.Value2 = values.Wert2;
-        in.Value3 = values.Wert3;
+        const FrameInputs in = bench::ChooseForMeasuring(s, example);
         std::vector<double> ms;
         ms.reserve(static_cast<std::size_t>(frames));
         for (int i = 0; i < bench::kWarmUpFrames + frames; ++i) {
