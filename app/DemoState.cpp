@@ -88,6 +88,23 @@ void Fall1Click(TDemoState& s, ExampleItem sender)
     s.CurrentExample = ExampleId(sender);
 }
 
+ExampleMenu MenuOf(ExampleItem item)
+{
+    switch (item) {
+    case ExampleItem::Fall1:
+    case ExampleItem::Fall2: return ExampleMenu::Fall1bis;
+    case ExampleItem::Fall11:
+    case ExampleItem::Fall12: return ExampleMenu::Fall11bis;
+    case ExampleItem::Fall21:
+    case ExampleItem::Fall22: return ExampleMenu::Fall21bis;
+    case ExampleItem::Fall31:
+    case ExampleItem::Fall32:
+    case ExampleItem::Fall33: return ExampleMenu::Fall31bis;
+    case ExampleItem::Fall41: return ExampleMenu::Fall41bis;
+    }
+    return ExampleMenu::Fall41bis;
+}
+
 ValueReset FallBisValues(ExampleMenu menu)
 {
     if (menu == ExampleMenu::Fall1bis) return {1, 1, 1};

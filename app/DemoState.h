@@ -73,6 +73,9 @@ void Fall1Click(TDemoState& s, ExampleItem sender);
 // Example id that a menu item selects.
 std::int8_t ExampleId(ExampleItem item);
 
+// The top-level menu an example item hangs in.
+ExampleMenu MenuOf(ExampleItem item);
+
 // Values that opening a top-level example menu writes to Wert1..Wert3.
 ValueReset FallBisValues(ExampleMenu menu);
 

@@ -160,6 +160,20 @@ TEST(StateHandlers, ProjectionAxesAndExamples)
     }
 }
 
+// The menus the items hang in: 5.4 and 5.7, 5.10 and 5.19, 5.20 and 5.21,
+// 5.22 to 5.24, 5.25.
+TEST(StateHandlers, EachItemHangsInItsMenu)
+{
+    const std::pair<ExampleItem, ExampleMenu> items[] = {
+        {ExampleItem::Fall1, ExampleMenu::Fall1bis},   {ExampleItem::Fall2, ExampleMenu::Fall1bis},
+        {ExampleItem::Fall11, ExampleMenu::Fall11bis}, {ExampleItem::Fall12, ExampleMenu::Fall11bis},
+        {ExampleItem::Fall21, ExampleMenu::Fall21bis}, {ExampleItem::Fall22, ExampleMenu::Fall21bis},
+        {ExampleItem::Fall31, ExampleMenu::Fall31bis}, {ExampleItem::Fall32, ExampleMenu::Fall31bis},
+        {ExampleItem::Fall33, ExampleMenu::Fall31bis}, {ExampleItem::Fall41, ExampleMenu::Fall41bis}};
+    for (const auto& [item, menu] : items)
+        EXPECT_EQ(state::MenuOf(item), menu) << "item " << static_cast<int>(item);
+}
+
 TEST(SpinTextTest, ReadingTable)
 {
     struct Row {

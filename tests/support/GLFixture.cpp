@@ -44,11 +44,7 @@ void GLFixture::Tick()
 
 void GLFixture::Select(ExampleItem item)
 {
-    static const ExampleMenu menuOf[] = {
-        ExampleMenu::Fall1bis, ExampleMenu::Fall1bis, ExampleMenu::Fall11bis, ExampleMenu::Fall11bis,
-        ExampleMenu::Fall21bis, ExampleMenu::Fall21bis, ExampleMenu::Fall31bis, ExampleMenu::Fall31bis,
-        ExampleMenu::Fall31bis, ExampleMenu::Fall41bis};
-    const ValueReset v = state::FallBisValues(menuOf[static_cast<int>(item)]);
+    const ValueReset v = state::FallBisValues(state::MenuOf(item));
     inputs.Value1 = v.Wert1;
     inputs.Value2 = v.Wert2;
     inputs.Value3 = v.Wert3;

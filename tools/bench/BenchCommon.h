@@ -1,5 +1,5 @@
-// Pieces shared by the benchmark and its bare-window floor: the ten examples
-// with the menus they are chosen from, the operating system's accounting of
+// Pieces shared by the benchmark and its bare-window floor: the ten examples,
+// how they are chosen for measuring, the operating system's accounting of
 // processor time and peak memory, and the line a measuring child reports.
 #pragma once
 
@@ -17,15 +17,13 @@ namespace bench {
 struct Example {
     const char* name;  // as in the menu, e.g. "5.23"
     ExampleItem item;
-    ExampleMenu menu;
 };
 
 constexpr Example kExamples[10] = {
-    {"5.4", ExampleItem::Fall1, ExampleMenu::Fall1bis},    {"5.7", ExampleItem::Fall2, ExampleMenu::Fall1bis},
-    {"5.10", ExampleItem::Fall11, ExampleMenu::Fall11bis}, {"5.19", ExampleItem::Fall12, ExampleMenu::Fall11bis},
-    {"5.20", ExampleItem::Fall21, ExampleMenu::Fall21bis}, {"5.21", ExampleItem::Fall22, ExampleMenu::Fall21bis},
-    {"5.22", ExampleItem::Fall31, ExampleMenu::Fall31bis}, {"5.23", ExampleItem::Fall32, ExampleMenu::Fall31bis},
-    {"5.24", ExampleItem::Fall33, ExampleMenu::Fall31bis}, {"5.25", ExampleItem::Fall41, ExampleMenu::Fall41bis},
+    {"5.4", ExampleItem::Fall1},   {"5.7", ExampleItem::Fall2},   {"5.10", ExampleItem::Fall11},
+    {"5.19", ExampleItem::Fall12}, {"5.20", ExampleItem::Fall21}, {"5.21", ExampleItem::Fall22},
+    {"5.22", ExampleItem::Fall31}, {"5.23", ExampleItem::Fall32}, {"5.24", ExampleItem::Fall33},
+    {"5.25", ExampleItem::Fall41},
 };
 
 // The movement item used while measuring: "Bewegung, alle Achsen".
@@ -51,7 +49,7 @@ inline const Example* FindExample(const char* name)
 // kWidth x kHeight with the menu's values.
 inline FrameInputs ChooseForMeasuring(TDemoState& s, const Example& e)
 {
-    const ValueReset values = state::FallBisValues(e.menu);
+    const ValueReset values = state::FallBisValues(state::MenuOf(e.item));
     state::Fall1Click(s, e.item);
     state::RadioGroup1Click(s, kMotionItem);
     FrameInputs in;

@@ -100,7 +100,7 @@ int ChildProgram(int argc, char* argv[], const bench::Example& example, int fram
                             form->Fall41bis};
     QAction* const items[] = {form->Fall1,  form->Fall2,  form->Fall11, form->Fall12, form->Fall21,
                               form->Fall22, form->Fall31, form->Fall32, form->Fall33, form->Fall41};
-    emit menus[static_cast<int>(example.menu)]->aboutToShow();
+    emit menus[static_cast<int>(state::MenuOf(example.item))]->aboutToShow();
     items[static_cast<int>(example.item)]->trigger();
     form->RadioGroup1->Item(bench::kMotionItem)->click();
 

@@ -85,23 +85,6 @@ std::string FramePath(const std::string& out, int number)
     return stem + digits;
 }
 
-ExampleMenu MenuOf(ExampleItem item)
-{
-    switch (item) {
-    case ExampleItem::Fall1:
-    case ExampleItem::Fall2: return ExampleMenu::Fall1bis;
-    case ExampleItem::Fall11:
-    case ExampleItem::Fall12: return ExampleMenu::Fall11bis;
-    case ExampleItem::Fall21:
-    case ExampleItem::Fall22: return ExampleMenu::Fall21bis;
-    case ExampleItem::Fall31:
-    case ExampleItem::Fall32:
-    case ExampleItem::Fall33: return ExampleMenu::Fall31bis;
-    case ExampleItem::Fall41: return ExampleMenu::Fall41bis;
-    }
-    return ExampleMenu::Fall41bis;
-}
-
 std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::string>& args, std::string& error)
 {
     SnapshotOptions o;

@@ -39,9 +39,6 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
 // "5.4" .. "5.25" to the menu item, "0" to none; false for anything else.
 bool ParseExampleNumber(const std::string& text, std::optional<ExampleItem>& item);
 
-// The top-level menu an example item hangs in.
-ExampleMenu MenuOf(ExampleItem item);
-
 // The file of frame `number` (1, 2, ...) of --frames: out without a ".png"
 // ending, then "-0001.png".
 std::string FramePath(const std::string& out, int number);

@@ -50,7 +50,7 @@ void Choose(FrameInputs& in, const std::optional<ExampleItem>& item)
         DemoState.CurrentExample = 0;
         return;
     }
-    ApplyValues(in, state::FallBisValues(MenuOf(*item)));
+    ApplyValues(in, state::FallBisValues(state::MenuOf(*item)));
     state::Fall1Click(DemoState, *item);
 }
 

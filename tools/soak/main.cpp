@@ -76,19 +76,10 @@ constexpr bool kAddressSanitizer = false;
 constexpr long kWindow = 500;
 constexpr long kMaxGrowthKiB = 1024;
 
-// The examples in the order the run visits them, with the menu each one is
-// chosen from.
-struct Choice {
-    ExampleItem item;
-    ExampleMenu menu;
-};
-constexpr Choice kOrder[10] = {
-    {ExampleItem::Fall32, ExampleMenu::Fall31bis}, {ExampleItem::Fall1, ExampleMenu::Fall1bis},
-    {ExampleItem::Fall41, ExampleMenu::Fall41bis}, {ExampleItem::Fall12, ExampleMenu::Fall11bis},
-    {ExampleItem::Fall33, ExampleMenu::Fall31bis}, {ExampleItem::Fall21, ExampleMenu::Fall21bis},
-    {ExampleItem::Fall2, ExampleMenu::Fall1bis},   {ExampleItem::Fall31, ExampleMenu::Fall31bis},
-    {ExampleItem::Fall22, ExampleMenu::Fall21bis}, {ExampleItem::Fall11, ExampleMenu::Fall11bis},
-};
+// The examples in the order the run visits them.
+constexpr ExampleItem kOrder[10] = {ExampleItem::Fall32, ExampleItem::Fall1,  ExampleItem::Fall41, ExampleItem::Fall12,
+                                    ExampleItem::Fall33, ExampleItem::Fall21, ExampleItem::Fall2,  ExampleItem::Fall31,
+                                    ExampleItem::Fall22, ExampleItem::Fall11};
 
 // Movement items: mostly turning, about every axis and all three at once,
 // now and then "keine Bewegung", which puts the angle back to 0.
@@ -190,12 +181,12 @@ int main(int argc, char** argv)
     for (long f = 0; f < frames; ++f) {
         // The user's work between frames.
         if (f % 37 == 0) {
-            const Choice& c = kOrder[next++ % 10];
-            const ValueReset v = state::FallBisValues(c.menu);
+            const ExampleItem item = kOrder[next++ % 10];
+            const ValueReset v = state::FallBisValues(state::MenuOf(item));
             in.Value1 = v.Wert1;
             in.Value2 = v.Wert2;
             in.Value3 = v.Wert3;
-            state::Fall1Click(DemoState, c.item);
+            state::Fall1Click(DemoState, item);
         }
         if (f % 23 == 5) state::RadioGroup1Click(DemoState, kMotions[motion++ % std::size(kMotions)]);
         if (f % 11 == 3) in.Speed = kSpeeds[speed++ % std::size(kSpeeds)];
