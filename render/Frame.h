@@ -19,6 +19,15 @@ struct FrameInputs {
     double PixelRatio = 1.0;
 };
 
+// The value fields' readings once a menu has reset them to v (for the
+// programs that draw frames without the window's fields).
+void TakeValues(FrameInputs& in, const ValueReset& v);
+
+// What choosing an example from its menu does, for the programs that draw
+// frames without the window: the menu resets the value fields (their
+// readings in `in`), then the item selects the example.
+void ChooseExample(TDemoState& s, FrameInputs& in, ExampleItem item);
+
 // Shows the finished frame; the window's swap, or nothing offscreen.
 class FrameSurface {
 public:

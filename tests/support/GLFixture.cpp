@@ -44,11 +44,7 @@ void GLFixture::Tick()
 
 void GLFixture::Select(ExampleItem item)
 {
-    const ValueReset v = state::FallBisValues(state::MenuOf(item));
-    inputs.Value1 = v.Wert1;
-    inputs.Value2 = v.Wert2;
-    inputs.Value3 = v.Wert3;
-    state::Fall1Click(DemoState, item);
+    ChooseExample(DemoState, inputs, item);
 }
 
 RGB GLFixture::PixelAt(int x, int y) const

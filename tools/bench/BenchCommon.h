@@ -49,16 +49,12 @@ inline const Example* FindExample(const char* name)
 // kWidth x kHeight with the menu's values.
 inline FrameInputs ChooseForMeasuring(TDemoState& s, const Example& e)
 {
-    const ValueReset values = state::FallBisValues(state::MenuOf(e.item));
-    state::Fall1Click(s, e.item);
-    state::RadioGroup1Click(s, kMotionItem);
     FrameInputs in;
     in.ClientWidth = kWidth;
     in.ClientHeight = kHeight;
     in.OuterWidth = kWidth;
-    in.Value1 = values.Wert1;
-    in.Value2 = values.Wert2;
-    in.Value3 = values.Wert3;
+    ChooseExample(s, in, e.item);
+    state::RadioGroup1Click(s, kMotionItem);
     return in;
 }
 

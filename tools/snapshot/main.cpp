@@ -35,13 +35,6 @@ bool Writable(const std::string& path)
     return fs::is_directory(dir, ec) && access(dir.c_str(), W_OK) == 0;
 }
 
-void ApplyValues(FrameInputs& in, const ValueReset& v)
-{
-    in.Value1 = v.Wert1;
-    in.Value2 = v.Wert2;
-    in.Value3 = v.Wert3;
-}
-
 // As a user would: the example's menu opens (resetting the values), then its
 // item is chosen.
 void Choose(FrameInputs& in, const std::optional<ExampleItem>& item)
@@ -50,8 +43,7 @@ void Choose(FrameInputs& in, const std::optional<ExampleItem>& item)
         DemoState.CurrentExample = 0;
         return;
     }
-    ApplyValues(in, state::FallBisValues(state::MenuOf(*item)));
-    state::Fall1Click(DemoState, *item);
+    ChooseExample(DemoState, in, *item);
 }
 
 bool Save(OffscreenGL& gl, int width, int height, int pixelRatio, const std::string& path)
@@ -124,7 +116,7 @@ int main(int argc, char** argv)
         FormPaint(DemoState, in, *gl);
     }
     Choose(in, o.example);
-    if (o.values) ApplyValues(in, *o.values);
+    if (o.values) TakeValues(in, *o.values);
     for (long t = 0; t < o.ticks; ++t) {
         state::Timer1Timer(DemoState);
         FormPaint(DemoState, in, *gl);

@@ -181,12 +181,7 @@ int main(int argc, char** argv)
     for (long f = 0; f < frames; ++f) {
         // The user's work between frames.
         if (f % 37 == 0) {
-            const ExampleItem item = kOrder[next++ % 10];
-            const ValueReset v = state::FallBisValues(state::MenuOf(item));
-            in.Value1 = v.Wert1;
-            in.Value2 = v.Wert2;
-            in.Value3 = v.Wert3;
-            state::Fall1Click(DemoState, item);
+            ChooseExample(DemoState, in, kOrder[next++ % 10]);
         }
         if (f % 23 == 5) state::RadioGroup1Click(DemoState, kMotions[motion++ % std::size(kMotions)]);
         if (f % 11 == 3) in.Speed = kSpeeds[speed++ % std::size(kSpeeds)];
