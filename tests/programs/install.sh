@@ -41,7 +41,7 @@ cmp -s "$svg" "$src/packaging/wuerfelgeometrik.svg" || err "scalable icon missin
 python3 -c 'import sys, xml.etree.ElementTree as E; r = E.parse(sys.argv[1]).getroot(); sys.exit(r.tag != "{http://www.w3.org/2000/svg}svg")' "$svg" 2>/dev/null \
     || err "the icon is not an SVG document"
 png="$prefix/share/icons/hicolor/64x64/apps/wuerfelgeometrik.png"
-if command -v convert >/dev/null; then
+if command -v rsvg-convert >/dev/null; then
     [ "$(png_size "$png" 2>/dev/null)" = "64x64" ] || err "64x64 icon missing or of another size"
 fi
 [ -z "$(find "$prefix" -type f ! -path "$prefix/bin/*" ! -path "$prefix/share/*")" ] \

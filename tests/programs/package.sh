@@ -30,7 +30,7 @@ has '-rwxr-xr-x' usr/bin/wuerfelgeometrik || err "usr/bin/wuerfelgeometrik missi
 has '-rwxr-xr-x' usr/bin/wuerfelgeometrik-snapshot || err "usr/bin/wuerfelgeometrik-snapshot missing or not executable"
 has '-rw-r--r--' usr/share/applications/wuerfelgeometrik.desktop || err "desktop entry missing"
 has '-rw-r--r--' usr/share/icons/hicolor/scalable/apps/wuerfelgeometrik.svg || err "scalable icon missing"
-if command -v convert >/dev/null; then
+if command -v rsvg-convert >/dev/null; then
     has '-rw-r--r--' usr/share/icons/hicolor/64x64/apps/wuerfelgeometrik.png || err "64x64 icon missing"
 fi
 outside=$(awk '{print $6}' "$dir/list" | grep -Ev '^\./$|^\./usr/$|^\./usr/(bin|share)/')
