@@ -2,19 +2,69 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLocale>
 #include <QToolButton>
 
-SpinLineEdit::SpinLineEdit(QWidget* parent) : QLineEdit(parent) {}
-
-bool SpinLineEdit::AcceptsKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+SpinLineEdit::SpinLineEdit(QWidget* parent) : QLineEdit(parent)
 {
+    connect(this, &SpinLineEdit::KeyRefused, this, [] { QApplication::beep(); });
+}
+
+namespace {
+
+bool IsModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The shortcuts with which the text field edits, moves and selects.
+bool IsEditingShortcut(const QKeyEvent& e)
+{
+    static constexpr QKeySequence::StandardKey keys[] = {
+        QKeySequence::SelectAll,        QKeySequence::Copy,
+        QKeySequence::Cut,              QKeySequence::Paste,
+        QKeySequence::Undo,             QKeySequence::Redo,
+        QKeySequence::MoveToNextWord,   QKeySequence::MoveToPreviousWord,
+        QKeySequence::SelectNextWord,   QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine,
+        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,  QKeySequence::Deselect,
+    };
+    for (QKeySequence::StandardKey k : keys)
+        if (e.matches(k)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool SpinLineEdit::AcceptsKey(const QKeyEvent& event)
+{
+    const int key = event.key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return false;
-    // Shortcuts (copy, paste, cut, select all, undo) and keys without a
-    // character (cursor movement, Home, End, Delete) pass.
-    if (modifiers & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return true;
+    if (IsModifierKey(key) || IsEditingShortcut(event)) return true;
+    // With Ctrl, Alt or Meta held a key types nothing: a character key is
+    // refused, a key without one (cursor keys, Home, End, F-keys) passes.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return !(key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis);
+    const QString text = event.text();
     if (text.isEmpty()) return true;
-    if (text.size() == 1 && text.at(0).unicode() < 0x20) return true;  // Backspace, Escape
+    if (text.size() == 1 && text.at(0).unicode() < 0x20) return true;  // Backspace, Escape, Tab
     if (text.size() == 1 && text.at(0).unicode() == 0x7F) return true;  // Delete
     if (text == QLocale().decimalPoint()) return true;
     for (const QChar c : text)
@@ -29,8 +79,8 @@ void SpinLineEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (!AcceptsKey(event->key(), event->modifiers(), event->text())) {
-        QApplication::beep();
+    if (!AcceptsKey(*event)) {
+        emit KeyRefused();
         event->accept();
         return;
     }
@@ -40,7 +90,14 @@ void SpinLineEdit::keyPressEvent(QKeyEvent* event)
 void SpinLineEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    emit FocusLeft();
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:  // another program or window became active
+    case Qt::PopupFocusReason:         // a context menu or other pop-up opened
+    case Qt::MenuBarFocusReason:       // the menu bar took the keyboard
+        return;
+    default:
+        emit FocusLeft();
+    }
 }
 
 SpinEdit::SpinEdit(QWidget* parent)

@@ -17,13 +17,20 @@ class SpinLineEdit : public QLineEdit {
 public:
     explicit SpinLineEdit(QWidget* parent = nullptr);
 
-    // True when a typed key with this text and these modifiers may reach the
-    // field; keys that are refused beep.
-    static bool AcceptsKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+    // True when a typed key may reach the field: the digits, the signs, the
+    // locale's decimal separator, keys without a character (cursor keys, Home,
+    // End, Backspace, Delete, Escape) and the editing shortcuts (select all,
+    // copy, cut, paste, undo, redo). Every other key, Enter among them, and
+    // every letter typed with Ctrl, Alt or Meta, is refused with a beep.
+    static bool AcceptsKey(const QKeyEvent& event);
 
 signals:
     void StepRequested(int delta);
+    // Another control of the window took the keyboard focus. A window that
+    // loses the activation, or a pop-up menu that opens, is not that.
     void FocusLeft();
+    // A typed key was refused (the field beeps).
+    void KeyRefused();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include "app/DemoState.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QRect>
 #include <QSize>
@@ -101,6 +102,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab walk the focus stops in a cycle (see FocusStops).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void CreateControls();
@@ -109,6 +112,10 @@ private:
     void FormDestroy();
     void SetValues(const ValueReset& v);
     void RaiseControls();
+    // The keyboard's stops in Tab order: each radio group once (at its
+    // selected item), then the speed field, the two check boxes and the
+    // three value fields.
+    QList<QWidget*> FocusStops() const;
 
     QWidget* client = nullptr;
     QWidget* pictureContainer = nullptr;

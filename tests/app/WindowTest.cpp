@@ -169,6 +169,42 @@ TEST_F(FormFixture, KeyboardFocusOrder)
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->CheckBox1->hasFocus(); }, 1000));
 }
 
+// Tab walks the stops in a cycle, Shift+Tab the same cycle backwards, from
+// every control: the radio groups (each one stop, at its selected item), the
+// speed field, the two check boxes and the three value fields.
+TEST_F(FormFixture, TabCyclesThroughEveryControlBothWays)
+{
+    form->RadioGroup2->Item(1)->setChecked(true);
+    QWidget* const stops[] = {form->RadioGroup1->Item(0), form->RadioGroup2->Item(1), form->SpinEdit1->Edit(),
+                              form->CheckBox1, form->CheckBox2, form->Wert1->Edit(),
+                              form->Wert2->Edit(), form->Wert3->Edit()};
+    const int n = static_cast<int>(std::size(stops));
+    for (const bool forward : {true, false}) {
+        for (int start = 0; start < n; ++start) {
+            stops[start]->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return stops[start]->hasFocus(); }, 1000));
+            for (int step = 1; step <= n; ++step) {
+                QWidget* now = QApplication::focusWidget();
+                ASSERT_NE(now, nullptr);
+                if (forward)
+                    QTest::keyClick(now, Qt::Key_Tab);
+                else
+                    QTest::keyClick(now, Qt::Key_Backtab, Qt::ShiftModifier);
+                const int expected = ((forward ? start + step : start - step) % n + n) % n;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return stops[expected]->hasFocus(); }, 1000))
+                    << (forward ? "Tab" : "Shift+Tab") << " from stop " << start << ", step " << step
+                    << ": focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+            }
+        }
+    }
+    // Tab into a radio group lands on its selected item.
+    form->RadioGroup1->Item(3)->setChecked(true);
+    form->Wert3->Edit()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Wert3->Edit()->hasFocus(); }, 1000));
+    QTest::keyClick(form->Wert3->Edit(), Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->RadioGroup1->Item(3)->hasFocus(); }, 1000));
+}
+
 TEST(Layout, WorkAreaOf1920x1040)
 {
     const ControlLayout l = ComputeLayout(QSize(1920, 1040));
