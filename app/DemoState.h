@@ -34,6 +34,9 @@ struct TDemoState {
     double OrthoBox[6] = {0, 0, 0, 0, 0, 0};
     std::uint32_t SmallFontBase = 0;
     std::uint32_t LargeFontBase = 0;
+    // The device pixel ratio the fonts, the line width and the point size
+    // are made for.
+    double FontPixelRatio = 1.0;
 };
 
 // The one instance, alive for the whole run.

@@ -350,6 +350,22 @@ void TForm1::RaiseControls()
     for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, RadioGroup2, Panel1, Panel2}) w->raise();
 }
 
+void TForm1::FollowPixelRatio(qreal ratio)
+{
+    if (ratio == controlsRatio) return;
+    const bool first = controlsRatio == 0;
+    controlsRatio = ratio;
+    if (first) return;
+    // The toolkit keeps a native child window's size and place in device
+    // pixels of the old ratio until its geometry changes: change it and put
+    // it back, so that the window system moves and sizes it for the new one.
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, RadioGroup2, Panel1, Panel2}) {
+        const QRect g = w->geometry();
+        w->setGeometry(g.adjusted(0, 0, 1, 1));
+        w->setGeometry(g);
+    }
+}
+
 QList<QWidget*> TForm1::FocusStops() const
 {
     return {RadioGroup1, RadioGroup2, SpinEdit1, CheckBox1, CheckBox2, Wert1, Wert2, Wert3};
@@ -386,6 +402,7 @@ void TForm1::FormPaint()
     in.ClientHeight = pixels.height();
     in.OuterWidth = frameGeometry().width();
     in.PixelRatio = DeviceContext->devicePixelRatio();
+    FollowPixelRatio(in.PixelRatio);
     in.Speed = SpinEdit1->Value();
     in.Value1 = Wert1->Value();
     in.Value2 = Wert2->Value();

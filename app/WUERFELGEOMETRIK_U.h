@@ -117,7 +117,12 @@ private:
     // three value fields.
     QList<QWidget*> FocusStops() const;
 
+    // After a change of the device pixel ratio (the window moved to another
+    // screen) the native control windows are placed and sized anew.
+    void FollowPixelRatio(qreal ratio);
+
     QWidget* client = nullptr;
+    qreal controlsRatio = 0;
     QWidget* pictureContainer = nullptr;
     QOpenGLContext* RenderContext = nullptr;
     GLPicture* DeviceContext = nullptr;

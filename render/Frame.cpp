@@ -2,6 +2,7 @@
 
 #include "gltools/GLTools.h"
 #include "render/PixelScale.h"
+#include "render/RenderSetup.h"
 #include "scenes/Scenes.h"
 
 #include <GL/gl.h>
@@ -22,6 +23,7 @@ void ChooseExample(TDemoState& s, FrameInputs& in, ExampleItem item)
 
 void FormPaint(TDemoState& s, const FrameInputs& in, FrameSurface& surface)
 {
+    FollowPixelRatio(s, in.PixelRatio);
     SetPixelRatio(in.PixelRatio);
     glClearColor(1.0f, 1.0f, 0.9f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -9,6 +9,8 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
+#include <initializer_list>
+
 namespace {
 
 bool DisplayHasGlx()
@@ -36,12 +38,22 @@ bool InitGlut()
     return true;
 }
 
+namespace {
+
+void BuildFonts(const TDemoState& s, double pixelRatio)
+{
+    BuildFontLists(s.SmallFontBase, "Arial", ScaledFontHeight(15, pixelRatio));
+    BuildFontLists(s.LargeFontBase, "Arial", ScaledFontHeight(20, pixelRatio));
+}
+
+}  // namespace
+
 void SetUpRendering(TDemoState& s, double pixelRatio)
 {
     s.SmallFontBase = glGenLists(256);
-    BuildFontLists(s.SmallFontBase, "Arial", ScaledFontHeight(15, pixelRatio));
     s.LargeFontBase = glGenLists(256);
-    BuildFontLists(s.LargeFontBase, "Arial", ScaledFontHeight(20, pixelRatio));
+    BuildFonts(s, pixelRatio);
+    s.FontPixelRatio = ValidPixelRatio(pixelRatio);
 
     // Lines and points that no example has sized yet are one pixel of the
     // 96-dpi picture wide. At a ratio of 1 that is OpenGL's own start value
@@ -68,4 +80,25 @@ void SetUpRendering(TDemoState& s, double pixelRatio)
     glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
 
     state::ResetCounters(s);
+}
+
+void FollowPixelRatio(TDemoState& s, double pixelRatio)
+{
+    const double ratio = ValidPixelRatio(pixelRatio);
+    if (ratio == s.FontPixelRatio) return;
+    // Emptied first: a glyph the font cannot give at the new size is drawn
+    // as nothing, as in a window created at that ratio.
+    for (const GLuint base : {s.SmallFontBase, s.LargeFontBase})
+        for (GLuint code = 0; base != 0 && code < 256; ++code) {
+            glNewList(base + code, GL_COMPILE);
+            glEndList();
+        }
+    BuildFonts(s, ratio);
+    GLfloat width = 1.0f, size = 1.0f;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    glGetFloatv(GL_POINT_SIZE, &size);
+    const double scale = ratio / s.FontPixelRatio;
+    glLineWidth(static_cast<GLfloat>(width * scale));
+    glPointSize(static_cast<GLfloat>(size * scale));
+    s.FontPixelRatio = ratio;
 }

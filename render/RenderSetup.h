@@ -13,5 +13,12 @@ bool InitGlut();
 
 // The creation steps that follow "make the context current", in order. The
 // fonts are built for the window's device pixel ratio at creation (15 and 20
-// pixels at a ratio of 1) and kept as they are for the life of the window.
+// pixels at a ratio of 1).
 void SetUpRendering(TDemoState& s, double pixelRatio = 1.0);
+
+// When the window has moved to a screen of another device pixel ratio: the
+// fonts are made again for the new ratio (at the same list bases), and the
+// line width and point size in force are scaled from the old ratio to the
+// new one, so that the next frame is the one a window created on that
+// screen, with the same history, draws. Nothing at all while the ratio stays.
+void FollowPixelRatio(TDemoState& s, double pixelRatio);
