@@ -350,7 +350,7 @@ void TForm1::RaiseControls()
     for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, RadioGroup2, Panel1, Panel2}) w->raise();
 }
 
-void TForm1::FollowPixelRatio(qreal ratio)
+void TForm1::PlaceControlsForRatio(qreal ratio)
 {
     if (ratio == controlsRatio) return;
     const bool first = controlsRatio == 0;
@@ -402,7 +402,7 @@ void TForm1::FormPaint()
     in.ClientHeight = pixels.height();
     in.OuterWidth = frameGeometry().width();
     in.PixelRatio = DeviceContext->devicePixelRatio();
-    FollowPixelRatio(in.PixelRatio);
+    PlaceControlsForRatio(in.PixelRatio);
     in.Speed = SpinEdit1->Value();
     in.Value1 = Wert1->Value();
     in.Value2 = Wert2->Value();

@@ -119,7 +119,7 @@ private:
 
     // After a change of the device pixel ratio (the window moved to another
     // screen) the native control windows are placed and sized anew.
-    void FollowPixelRatio(qreal ratio);
+    void PlaceControlsForRatio(qreal ratio);
 
     QWidget* client = nullptr;
     qreal controlsRatio = 0;
