@@ -34,9 +34,9 @@ rm -f "$prefix.log"
 for exe in wuerfelgeometrik wuerfelgeometrik-snapshot; do
     [ -x "$prefix/bin/$exe" ] || err "bin/$exe missing or not executable"
 done
-desktop="$prefix/share/applications/wuerfelgeometrik.desktop"
+desktop="$prefix/share/applications/org.example.wuerfelgeometrik.desktop"
 svg="$prefix/share/icons/hicolor/scalable/apps/wuerfelgeometrik.svg"
-cmp -s "$desktop" "$src/packaging/wuerfelgeometrik.desktop" || err "desktop entry missing or not the one in packaging/"
+cmp -s "$desktop" "$src/packaging/org.example.wuerfelgeometrik.desktop" || err "desktop entry missing or not the one in packaging/"
 cmp -s "$svg" "$src/packaging/wuerfelgeometrik.svg" || err "scalable icon missing or not the one in packaging/"
 python3 -c 'import sys, xml.etree.ElementTree as E; r = E.parse(sys.argv[1]).getroot(); sys.exit(r.tag != "{http://www.w3.org/2000/svg}svg")' "$svg" 2>/dev/null \
     || err "the icon is not an SVG document"

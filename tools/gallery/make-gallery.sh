@@ -27,11 +27,20 @@ trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$out"
 rm -f "$out"/beispiel-*.png "$out"/beispiel-*.gif
 
+# Each picture says its name and number before it is made: the animations
+# take a while (the snapshot tool shows its own progress on a terminal).
+total=$(grep -cE '^(still|anim) +beispiel-' "$0")
+made=0
+announce() {
+    made=$((made + 1))
+    echo "make-gallery: [$made/$total] $1"
+}
+
 # still NAME EXAMPLE [options...]: one PNG of the whole client area.
 still() {
     local name=$1; shift
+    announce "$name.png"
     "$tool" "$@" --size "$size" --out "$out/$name.png"
-    echo "  $name.png"
 }
 
 # anim NAME CROP FRAMES EXAMPLE [options...]: FRAMES successive tick frames,
@@ -39,11 +48,11 @@ still() {
 # second. Speeds and frame counts are chosen so that most animations loop.
 anim() {
     local name=$1 crop=$2 frames=$3; shift 3
+    announce "$name.gif ($frames frames)"
     "$tool" "$@" --size "$size" --frames "$frames" --out "$tmp/$name.png"
     convert -delay 10 -loop 0 "$tmp/$name"-[0-9][0-9][0-9][0-9].png -crop "$crop" +repage \
         +dither -colors 64 -layers Optimize "$out/$name.gif"
     rm -f "$tmp/$name"-*.png
-    echo "  $name.gif ($frames frames)"
 }
 
 echo "make-gallery: writing $out"

@@ -6,7 +6,7 @@
 #include <limits>
 
 const char* const kSnapshotUsage =
-    "usage: wuerfelgeometrik-snapshot [options] EXAMPLE\n"
+    "Usage: wuerfelgeometrik-snapshot [options] EXAMPLE\n"
     "  EXAMPLE              example number as in the menu: 5.4 5.7 5.10 5.19 5.20 5.21 5.22 5.23 5.24 5.25, or 0 for none\n"
     "  --out FILE           PNG file to write (required): the client area, RGB, top row first\n"
     "  --size WxH           client area size in pixels of a 96-dpi screen (default 1920x1040)\n"

@@ -2,6 +2,7 @@
 // the last one as a PNG, or with --frames a numbered PNG of each of a run of
 // ticks: pictures of the examples for slides, animations and tests.
 #include "SnapshotOptions.h"
+#include "SnapshotProgress.h"
 
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
@@ -117,11 +118,14 @@ int main(int argc, char** argv)
     }
     Choose(in, o.example);
     if (o.values) TakeValues(in, *o.values);
+    SnapshotProgress progress(o.ticks, o.frames);
     for (long t = 0; t < o.ticks; ++t) {
         state::Timer1Timer(DemoState);
         FormPaint(DemoState, in, *gl);
+        progress.Step();
     }
     if (o.frames == 0) {
+        progress.Finish();
         FormPaint(DemoState, in, *gl);
         if (!Save(*gl, width, height, o.pixelRatio, o.out)) {
             std::error_code ec;
@@ -136,10 +140,12 @@ int main(int argc, char** argv)
         FormPaint(DemoState, in, *gl);
         const std::string path = FramePath(o.out, k);
         if (!Save(*gl, width, height, o.pixelRatio, path)) {
+            progress.Finish();
             std::error_code ec;
             for (int j = 1; j <= k; ++j) std::filesystem::remove(FramePath(o.out, j), ec);
             return Fail(2, "cannot write '" + path + "'");
         }
+        progress.Step();
     }
     return 0;
 }
