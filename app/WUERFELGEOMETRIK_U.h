@@ -2,7 +2,7 @@
 // panels over its lower part, the example menus and the animation timer.
 #pragma once
 
-#include "app/DemoState.h"
+#include "app/state/DemoState.h"
 
 #include <QMainWindow>
 #include <QRect>

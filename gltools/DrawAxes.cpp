@@ -1,6 +1,6 @@
 #include "GLTools.h"
 
-#include "render/PixelScale.h"
+#include "gltools/PixelScale.h"
 
 void DrawAxes(GLfloat XLength, GLfloat YLength, GLfloat ZLength, GLfloat LineWidth)
 {

@@ -2,7 +2,7 @@
 
 #include "gltools/GLTools.h"
 #include "render/ColorTable.h"
-#include "render/PixelScale.h"
+#include "gltools/PixelScale.h"
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>

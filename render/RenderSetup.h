@@ -3,7 +3,7 @@
 // the lights. The context itself belongs to the window layer.
 #pragma once
 
-#include "app/DemoState.h"
+#include "app/state/DemoState.h"
 
 // freeglut must be initialised once before its solids are drawn; it needs an
 // X display with GLX, without which it would end the process. Returns false,

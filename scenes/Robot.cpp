@@ -6,7 +6,7 @@
 
 #include "gltools/GLTools.h"
 #include "render/ColorTable.h"
-#include "render/PixelScale.h"
+#include "gltools/PixelScale.h"
 
 #include <GL/gl.h>
 

@@ -2,8 +2,8 @@
 // the frame's state after the title is printed.
 #pragma once
 
-#include "app/DemoState.h"
-#include "render/Frame.h"
+#include "app/state/DemoState.h"
+#include "app/state/FrameInputs.h"
 
 void DrawExample5_4(TDemoState& s, const FrameInputs& in);   // id 1, scaling a cube
 void DrawExample5_7(TDemoState& s, const FrameInputs& in);   // id 2, cube on a circle

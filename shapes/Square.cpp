@@ -1,7 +1,7 @@
 #include "shapes/Shapes.h"
 
 #include "render/ColorTable.h"
-#include "render/PixelScale.h"
+#include "gltools/PixelScale.h"
 
 void DrawSquare(GLenum Mode, GLenum PolygonMode, GLfloat Edge, GLenum ShadeModel)
 {

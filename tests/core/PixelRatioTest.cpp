@@ -4,7 +4,7 @@
 // ratio of 1 the state the examples leave is the known one.
 #include "support/GLFixture.h"
 
-#include "render/PixelScale.h"
+#include "gltools/PixelScale.h"
 #include "render/RenderSetup.h"
 
 #include <GL/gl.h>

@@ -1,6 +1,6 @@
 // The demonstration state: the clock, the control handlers and the spin text.
-#include "app/DemoState.h"
-#include "app/SpinText.h"
+#include "app/state/DemoState.h"
+#include "app/state/SpinText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // fresh demonstration state, for each picture test.
 #pragma once
 
-#include "app/DemoState.h"
+#include "app/state/DemoState.h"
 #include "render/Frame.h"
 #include "tools/offscreen/OffscreenGL.h"
 #include "support/Projection.h"

@@ -3,7 +3,7 @@
 // processor time and peak memory, and the line a measuring child reports.
 #pragma once
 
-#include "app/DemoState.h"
+#include "app/state/DemoState.h"
 #include "render/Frame.h"
 
 #include <sys/resource.h>

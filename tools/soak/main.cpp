@@ -9,7 +9,7 @@
 //
 // Prints its figures and exits 0 when every check holds, 1 when one fails,
 // 2 on bad arguments, 3 when no OpenGL context can be had.
-#include "app/DemoState.h"
+#include "app/state/DemoState.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
 #include "tools/offscreen/OffscreenGL.h"
