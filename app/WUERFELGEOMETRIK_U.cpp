@@ -85,7 +85,21 @@ private:
     GLPicture* window;
 };
 
+// The window's members for the menus and items of the table of the
+// examples, in the order of the table, and the handler of each menu.
+QMenu* TForm1::* const kMenuMembers[5] = {&TForm1::Fall1bis, &TForm1::Fall11bis, &TForm1::Fall21bis,
+                                           &TForm1::Fall31bis, &TForm1::Fall41bis};
+void (TForm1::* const kMenuOpened[5])() = {&TForm1::Fall1bisClick, &TForm1::Fall11bisClick, &TForm1::Fall21bisClick,
+                                            &TForm1::Fall31bisClick, &TForm1::Fall41bisClick};
+QAction* TForm1::* const kItemMembers[10] = {&TForm1::Fall1,  &TForm1::Fall2,  &TForm1::Fall11, &TForm1::Fall12,
+                                             &TForm1::Fall21, &TForm1::Fall22, &TForm1::Fall31, &TForm1::Fall32,
+                                             &TForm1::Fall33, &TForm1::Fall41};
+
 }  // namespace
+
+QAction* TForm1::ExampleAction(ExampleItem item) const { return this->*kItemMembers[static_cast<int>(item)]; }
+
+QMenu* TForm1::ExampleMenuBox(ExampleMenu menu) const { return this->*kMenuMembers[static_cast<int>(menu)]; }
 
 ControlLayout ComputeLayout(QSize outer)
 {
@@ -248,36 +262,21 @@ void TForm1::CreateMenu()
     MainMenu1 = menuBar();
     MainMenu1->setFont(QApplication::font("QMenuBar"));
 
-    Fall1bis = MainMenu1->addMenu(QStringLiteral("Beispiele 5.4 + 5.7  ||"));
-    Fall1 = Fall1bis->addAction(QString::fromUtf8("Beispiel 5.4 (Skalierung eines Würfels)"));
-    Fall2 = Fall1bis->addAction(QString::fromUtf8("Beispiel 5.7 (Rotation eines Würfels)"));
-
-    Fall11bis = MainMenu1->addMenu(QStringLiteral("Beispiel 5.10+5.19  ||"));
-    Fall11 = Fall11bis->addAction(QStringLiteral("Beispiel 5.10 (Ansichtstransformation)"));
-    Fall12 = Fall11bis->addAction(QStringLiteral("Beispiel 5.19 (Polygon-Clipping)"));
-
-    Fall21bis = MainMenu1->addMenu(QStringLiteral("Beispiele 5.20 + 5.21  ||"));
-    Fall21 = Fall21bis->addAction(QStringLiteral("Beispiel 5.20 (Mehrpunkt-Perspektive)"));
-    Fall22 = Fall21bis->addAction(QStringLiteral("Beispiel 5.21 (Parallelprojektionen)"));
-
-    Fall31bis = MainMenu1->addMenu(QStringLiteral("Beispiele 5.22 - 5.24  ||"));
-    Fall31 = Fall31bis->addAction(QString::fromUtf8("Beispiel 5.22 (Schwingender und rotierender Würfel)"));
-    Fall32 = Fall31bis->addAction(QStringLiteral("Beispiel 5.23 (Sonnensystem)"));
-    Fall33 = Fall31bis->addAction(QStringLiteral("Beispiel 5.24 (Einfacher Roboter)"));
-
-    Fall41bis = MainMenu1->addMenu(QStringLiteral("Beispiel 5.25 ||"));
-    Fall41 = Fall41bis->addAction(QString::fromUtf8("Beispiel 5.25 (Aus Würfeln bestehender rotierender Würfel)"));
+    // The example menus and their items, as the table of the examples lists them.
+    for (const ExampleMenuInfo& m : kExampleMenus) {
+        QMenu* menu = MainMenu1->addMenu(QString::fromLatin1(m.Title));
+        this->*kMenuMembers[static_cast<int>(m.Menu)] = menu;
+        for (const ExampleInfo& e : kExamples)
+            if (e.Menu == m.Menu)
+                this->*kItemMembers[static_cast<int>(e.Item)] = menu->addAction(QString::fromLatin1(e.MenuText));
+    }
 
     Fall51bis = MainMenu1->addAction(QString());
     Ende1 = MainMenu1->addAction(QStringLiteral("Ende"));
 
-    for (QAction* a : {Fall1, Fall2, Fall11, Fall12, Fall21, Fall22, Fall31, Fall32, Fall33, Fall41})
-        connect(a, &QAction::triggered, this, &TForm1::Fall1Click);
-    connect(Fall1bis, &QMenu::aboutToShow, this, &TForm1::Fall1bisClick);
-    connect(Fall11bis, &QMenu::aboutToShow, this, &TForm1::Fall11bisClick);
-    connect(Fall21bis, &QMenu::aboutToShow, this, &TForm1::Fall21bisClick);
-    connect(Fall31bis, &QMenu::aboutToShow, this, &TForm1::Fall31bisClick);
-    connect(Fall41bis, &QMenu::aboutToShow, this, &TForm1::Fall41bisClick);
+    for (const ExampleInfo& e : kExamples) connect(ExampleAction(e.Item), &QAction::triggered, this, &TForm1::Fall1Click);
+    for (const ExampleMenuInfo& m : kExampleMenus)
+        connect(ExampleMenuBox(m.Menu), &QMenu::aboutToShow, this, kMenuOpened[static_cast<int>(m.Menu)]);
     connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
 }
 
@@ -394,13 +393,8 @@ void TForm1::CheckBox2Click() { state::CheckBox2Click(DemoState); }
 void TForm1::Fall1Click()
 {
     const QObject* s = sender();
-    const std::pair<QAction*, ExampleItem> items[] = {
-        {Fall1, ExampleItem::Fall1},   {Fall2, ExampleItem::Fall2},   {Fall11, ExampleItem::Fall11},
-        {Fall12, ExampleItem::Fall12}, {Fall21, ExampleItem::Fall21}, {Fall22, ExampleItem::Fall22},
-        {Fall31, ExampleItem::Fall31}, {Fall32, ExampleItem::Fall32}, {Fall33, ExampleItem::Fall33},
-        {Fall41, ExampleItem::Fall41}};
-    for (const auto& [action, item] : items)
-        if (s == action) state::Fall1Click(DemoState, item);
+    for (const ExampleInfo& e : kExamples)
+        if (s == ExampleAction(e.Item)) state::Fall1Click(DemoState, e.Item);
 }
 
 void TForm1::SetValues(const ValueReset& v)

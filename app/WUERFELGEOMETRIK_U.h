@@ -47,6 +47,10 @@ public:
     GLPicture* Picture() const { return DeviceContext; }
     QOpenGLContext* Context() const { return RenderContext; }
 
+    // The menu item of an example, and a top-level example menu.
+    QAction* ExampleAction(ExampleItem item) const;
+    QMenu* ExampleMenuBox(ExampleMenu menu) const;
+
     // Lets the next window's context creation fail, to exercise the error path.
     static bool FailContextCreation;
 

@@ -56,16 +56,16 @@ void DrawExample(TDemoState& s, const FrameInputs& in)
     PrintText(s.LargeFontBase, "Projekt WUERFELGEOMETRIK", -7.0, 10.0);
 
     switch (static_cast<std::int8_t>(s.CurrentExample)) {
-    case 1: DrawExample5_4(s, in); break;
-    case 2: DrawExample5_7(s, in); break;
-    case 11: DrawExample5_10(s, in); break;
-    case 12: DrawExample5_19(s, in); break;
-    case 21: DrawExample5_20(s, in); break;
-    case 22: DrawExample5_21(s, in); break;
-    case 31: DrawExample5_22(s, in); break;
-    case 32: DrawExample5_23(s, in); break;
-    case 33: DrawExample5_24(s, in); break;
-    case 41: DrawExample5_25(s, in); break;
+    case state::ExampleId(ExampleItem::Fall1): DrawExample5_4(s, in); break;
+    case state::ExampleId(ExampleItem::Fall2): DrawExample5_7(s, in); break;
+    case state::ExampleId(ExampleItem::Fall11): DrawExample5_10(s, in); break;
+    case state::ExampleId(ExampleItem::Fall12): DrawExample5_19(s, in); break;
+    case state::ExampleId(ExampleItem::Fall21): DrawExample5_20(s, in); break;
+    case state::ExampleId(ExampleItem::Fall22): DrawExample5_21(s, in); break;
+    case state::ExampleId(ExampleItem::Fall31): DrawExample5_22(s, in); break;
+    case state::ExampleId(ExampleItem::Fall32): DrawExample5_23(s, in); break;
+    case state::ExampleId(ExampleItem::Fall33): DrawExample5_24(s, in); break;
+    case state::ExampleId(ExampleItem::Fall41): DrawExample5_25(s, in); break;
     default: break;
     }
 }

@@ -3,6 +3,8 @@
 // other, and the state side of the control handlers. Plain C++, no toolkit.
 #pragma once
 
+#include "app/state/Examples.h"
+
 #include <GL/glu.h>
 #include <cstdint>
 
@@ -39,16 +41,6 @@ struct TDemoState {
 // The one instance, alive for the whole run.
 extern TDemoState DemoState;
 
-// The ten example menu items, in the order the example handler compares them.
-enum class ExampleItem { Fall1, Fall2, Fall11, Fall12, Fall21, Fall22, Fall31, Fall32, Fall33, Fall41 };
-
-// The five top-level example menus whose pull-down resets the value fields.
-enum class ExampleMenu { Fall1bis, Fall11bis, Fall21bis, Fall31bis, Fall41bis };
-
-struct ValueReset {
-    int Wert1, Wert2, Wert3;
-};
-
 namespace state {
 
 // Steps 1 to 4 of the tick: advances RotationAngle, SpinCounter, SwingAngle.
@@ -71,10 +63,10 @@ void CheckBox2Click(TDemoState& s);
 void Fall1Click(TDemoState& s, ExampleItem sender);
 
 // Example id that a menu item selects.
-std::int8_t ExampleId(ExampleItem item);
+constexpr std::int8_t ExampleId(ExampleItem item) { return Example(item).Id; }
 
 // The top-level menu an example item hangs in.
-ExampleMenu MenuOf(ExampleItem item);
+constexpr ExampleMenu MenuOf(ExampleItem item) { return Example(item).Menu; }
 
 // Values that opening a top-level example menu writes to Wert1..Wert3.
 ValueReset FallBisValues(ExampleMenu menu);

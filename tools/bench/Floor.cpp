@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
 {
     fedisableexcept(FE_ALL_EXCEPT);
     if (argc != 3) return Fail("usage: wuerfelgeometrik-bench-floor EXAMPLE FRAMES");
-    const bench::Example* example = bench::FindExample(argv[1]);
+    const ExampleInfo* example = FindExample(argv[1]);
     const int frames = std::atoi(argv[2]);
     if (!example || frames <= 0) return Fail("bad example or frame count");
 

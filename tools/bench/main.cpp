@@ -85,7 +85,7 @@ double Median(std::vector<double> v)
 // ---------------------------------------------------------------- children
 
 // The real main window with one example, driven by its own timer.
-int ChildProgram(int argc, char* argv[], const bench::Example& example, int frames)
+int ChildProgram(int argc, char* argv[], const ExampleInfo& example, int frames)
 {
     // What the program's main does before the toolkit starts.
     SetUpProcess();
@@ -96,12 +96,8 @@ int ChildProgram(int argc, char* argv[], const bench::Example& example, int fram
 
     // As a user does it: open the example's menu (which resets the three
     // values), choose the example, choose the motion about all axes.
-    QMenu* const menus[] = {form->Fall1bis, form->Fall11bis, form->Fall21bis, form->Fall31bis,
-                            form->Fall41bis};
-    QAction* const items[] = {form->Fall1,  form->Fall2,  form->Fall11, form->Fall12, form->Fall21,
-                              form->Fall22, form->Fall31, form->Fall32, form->Fall33, form->Fall41};
-    emit menus[static_cast<int>(state::MenuOf(example.item))]->aboutToShow();
-    items[static_cast<int>(example.item)]->trigger();
+    emit form->ExampleMenuBox(example.Menu)->aboutToShow();
+    form->ExampleAction(example.Item)->trigger();
     form->RadioGroup1->Item(bench::kMotionItem)->click();
 
     // Connected after the window's own handler: runs once the tick's frame
@@ -131,7 +127,7 @@ int ChildProgram(int argc, char* argv[], const bench::Example& example, int fram
 }
 
 // Frame times offscreen, each frame finished by glFinish.
-int ChildOffscreen(const bench::Example& example, int frames)
+int ChildOffscreen(const ExampleInfo& example, int frames)
 {
     try {
         OffscreenGL gl(bench::kWidth, bench::kHeight);
@@ -338,7 +334,7 @@ int main(int argc, char* argv[])
     fedisableexcept(FE_ALL_EXCEPT);
 
     if (argc == 4 && (std::strcmp(argv[1], "--child-program") == 0 || std::strcmp(argv[1], "--child-offscreen") == 0)) {
-        const bench::Example* e = bench::FindExample(argv[2]);
+        const ExampleInfo* e = FindExample(argv[2]);
         int frames = 0;
         if (!e || !ParseCount(argv[3], frames)) return Usage("bad child arguments");
         if (std::strcmp(argv[1], "--child-program") == 0) {
@@ -352,7 +348,7 @@ int main(int argc, char* argv[])
         rounds = kDefaultRounds;
     const std::string dir = SelfDirectory();
     std::string program = dir + "/wuerfelgeometrik";
-    std::vector<const bench::Example*> examples;
+    std::vector<const ExampleInfo*> examples;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -375,7 +371,7 @@ int main(int argc, char* argv[])
             std::size_t pos = 0;
             while (pos <= list.size()) {
                 const auto end = std::min(list.find(',', pos), list.size());
-                const bench::Example* e = bench::FindExample(list.substr(pos, end - pos).c_str());
+                const ExampleInfo* e = FindExample(list.substr(pos, end - pos).c_str());
                 if (!e) return Usage("unknown example in --examples");
                 examples.push_back(e);
                 pos = end + 1;
@@ -385,7 +381,7 @@ int main(int argc, char* argv[])
         }
     }
     if (examples.empty())
-        for (const bench::Example& e : bench::kExamples) examples.push_back(&e);
+        for (const ExampleInfo& e : kExamples) examples.push_back(&e);
 
     const std::string self = dir + "/wuerfelgeometrik-bench";
     const std::string floor = dir + "/wuerfelgeometrik-bench-floor";
@@ -395,28 +391,28 @@ int main(int argc, char* argv[])
     }
 
     struct Row {
-        const bench::Example* e;
+        const ExampleInfo* e;
         Fields floor, program, offscreen;
     };
     std::vector<Row> rows;
-    for (const bench::Example* e : examples) {
+    for (const ExampleInfo* e : examples) {
         std::vector<Fields> floorRuns, programRuns;
         for (int r = 1; r <= rounds; ++r) {
-            std::fprintf(stderr, "example %s, round %d of %d: floor ...", e->name, r, rounds);
-            auto f = RunChild({floor, e->name, std::to_string(frames)});
+            std::fprintf(stderr, "example %s, round %d of %d: floor ...", e->Number, r, rounds);
+            auto f = RunChild({floor, e->Number, std::to_string(frames)});
             std::fprintf(stderr, " program ...\n");
-            auto p = RunChild({self, "--child-program", e->name, std::to_string(frames)});
+            auto p = RunChild({self, "--child-program", e->Number, std::to_string(frames)});
             if (!f || !p) {
-                std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->name);
+                std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->Number);
                 return 1;
             }
             floorRuns.push_back(*f);
             programRuns.push_back(*p);
         }
-        std::fprintf(stderr, "example %s: offscreen ...\n", e->name);
-        auto o = RunChild({self, "--child-offscreen", e->name, std::to_string(offscreenFrames)});
+        std::fprintf(stderr, "example %s: offscreen ...\n", e->Number);
+        auto o = RunChild({self, "--child-offscreen", e->Number, std::to_string(offscreenFrames)});
         if (!o) {
-            std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->name);
+            std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->Number);
             return 1;
         }
         rows.push_back({e, CombineRuns(floorRuns), CombineRuns(programRuns), *o});
@@ -454,7 +450,7 @@ int main(int argc, char* argv[])
         const double cpuRatio = cf > 0 ? cp / cf : 0, memRatio = mf > 0 ? mp / mf : 0;
         worstCpu = std::max(worstCpu, cpuRatio);
         worstMem = std::max(worstMem, memRatio);
-        std::printf("| %s | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f | %.2f | %.2f |\n", r.e->name, cf, cp, cpuRatio,
+        std::printf("| %s | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f | %.2f | %.2f |\n", r.e->Number, cf, cp, cpuRatio,
                     mf, mp, memRatio, r.offscreen.at("median_ms"), r.offscreen.at("p95_ms"));
     }
     const double startMedian = Median(*startTimes);

@@ -55,25 +55,14 @@ std::vector<std::string> Split(const std::string& text, char sep)
 
 bool ParseExampleNumber(const std::string& text, std::optional<ExampleItem>& item)
 {
-    static const struct {
-        const char* number;
-        ExampleItem item;
-    } kExamples[] = {
-        {"5.4", ExampleItem::Fall1},   {"5.7", ExampleItem::Fall2},   {"5.10", ExampleItem::Fall11},
-        {"5.19", ExampleItem::Fall12}, {"5.20", ExampleItem::Fall21}, {"5.21", ExampleItem::Fall22},
-        {"5.22", ExampleItem::Fall31}, {"5.23", ExampleItem::Fall32}, {"5.24", ExampleItem::Fall33},
-        {"5.25", ExampleItem::Fall41},
-    };
     if (text == "0") {
         item.reset();
         return true;
     }
-    for (const auto& e : kExamples)
-        if (text == e.number) {
-            item = e.item;
-            return true;
-        }
-    return false;
+    const ExampleInfo* e = FindExample(text);
+    if (!e) return false;
+    item = e->Item;
+    return true;
 }
 
 std::string FramePath(const std::string& out, int number)

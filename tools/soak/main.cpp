@@ -199,7 +199,7 @@ int main(int argc, char** argv)
         if (f % 17 != 16) state::Timer1Timer(DemoState);
         FormPaint(DemoState, in, *gl);
         glFinish();
-        if (DemoState.CurrentExample == 33) robotDrawn = true;
+        if (DemoState.CurrentExample == state::ExampleId(ExampleItem::Fall33)) robotDrawn = true;
 
         for (GLenum e; (e = glGetError()) != GL_NO_ERROR;) {
             if (glErrors == 0) {
