@@ -1,3 +1,6 @@
+// What they teach: 5.20, that the number of coordinate axes the picture plane
+// cuts gives one-, two- or three-point perspective; 5.21, that parallel
+// projections keep parallel lines parallel, with the three kinds side by side.
 // Examples 5.20 (one-, two- and three-point perspective of a small red cube
 // with lines running to its vanishing points) and 5.21 (isometric, dimetric
 // and trimetric view of a turning magenta cube). Both print their texts under
