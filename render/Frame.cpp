@@ -1,7 +1,6 @@
 #include "Frame.h"
 
 #include "gltools/GLTools.h"
-#include "gltools/PixelScale.h"
 #include "scenes/Scenes.h"
 
 #include <GL/gl.h>
@@ -9,19 +8,18 @@
 
 void FormPaint(TDemoState& s, const FrameInputs& in, FrameSurface& surface)
 {
-    SetPixelRatio(in.PixelRatio);
     glClearColor(1.0f, 1.0f, 0.9f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, in.ClientWidth, in.ClientHeight);
-    glGetIntegerv(GL_VIEWPORT, s.ViewportBox);
+    glGetIntegerv(GL_VIEWPORT, s.Scratch.ViewportBox);
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     if (s.Perspective) {
-        const double aspect = static_cast<double>(s.ViewportBox[2]) / static_cast<double>(s.ViewportBox[3]);
+        const double aspect = static_cast<double>(s.Scratch.ViewportBox[2]) / static_cast<double>(s.Scratch.ViewportBox[3]);
         gluPerspective(50.0, aspect, 1.0, 100.0);
     } else {
-        double* box = s.OrthoBox;
+        double* box = s.Scratch.OrthoBox;
         box[0] = -30.0;
         box[1] = -box[0];
         box[2] = static_cast<double>(in.ClientHeight) * box[0] / static_cast<double>(in.ClientWidth);
@@ -35,7 +33,7 @@ void FormPaint(TDemoState& s, const FrameInputs& in, FrameSurface& surface)
     glLoadIdentity();
     gluLookAt(10.0, 10.0, 30.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
 
-    if (s.ShowAxes) DrawAxes(5.0f, 5.0f, 5.0f, 2.0f);
+    if (s.ShowAxes) DrawAxes(5.0f, 5.0f, 5.0f, 2.0f, in.PixelRatio);
 
     glEnable(GL_AUTO_NORMAL);
     glEnable(GL_NORMALIZE);

@@ -9,9 +9,9 @@
 
 #include <GL/gl.h>
 
-void DrawExample5_25(TDemoState& s, const FrameInputs&)
+void DrawExample5_25(TDemoState& s, const FrameInputs& in)
 {
     PrintText(s.SmallFontBase, "Beispiel 5.25: Aus Würfeln bestehender rotierender Würfel", -10.0, -15.0);
     glRotatef(s.RotationAngle, s.RotationAxisX, s.RotationAxisY, s.RotationAxisZ);
-    DrawCubeLattice(2, GL_QUADS, GL_FILL, 2.0f, GL_FLAT);
+    DrawCubeLattice(2, GL_QUADS, GL_FILL, 2.0f, GL_FLAT, in.PixelRatio);
 }

@@ -34,13 +34,13 @@ int RobotQuadricsAlive(const TDemoState& s)
     return (s.SphereQuadric != nullptr) + (s.CylinderQuadric != nullptr) + (s.DiskQuadric != nullptr);
 }
 
-void DrawExample5_24(TDemoState& s, const FrameInputs&)
+void DrawExample5_24(TDemoState& s, const FrameInputs& in)
 {
     PrintText(s.SmallFontBase, "Beispiel 5.24: Einfacher Roboter", -5.0, -10.0);
     PrintText(s.SmallFontBase, "Value1=gerade: Flächenmodell, sonst Drahtmodell", -8.0, -13.0);
     PrintText(s.SmallFontBase, "Value2=0..3:   Verschiedene Bewegungen des Roboters", -8.0, -14.5);
 
-    glPointSize(ScaledPointSize(3.0f));
+    glPointSize(ScaledPointSize(3.0f, in.PixelRatio));
     glShadeModel(GL_FLAT);
     glDisable(GL_CULL_FACE);
     glEnable(GL_LIGHTING);

@@ -13,29 +13,41 @@ struct TMoonDir {
     long double Sin = 0;
 };
 
+// Values a frame works out for its own drawing and leaves behind until the
+// next frame works them out again; nothing outside the frame sets them.
+struct TFrameScratch {
+    std::int32_t ViewportBox[4] = {0, 0, 0, 0};  // the viewport the frame set
+    double OrthoBox[6] = {0, 0, 0, 0, 0, 0};      // the box of the last parallel projection
+    TMoonDir MoonDir;                             // the moon's tilt axis in 5.23
+};
+
 struct TDemoState {
+    // What the user chose through the menu and the controls.
     std::int8_t CurrentExample = 0;
     bool MotionEnabled = true;
     bool AxisSelected = true;
     float RotationAxisX = 0, RotationAxisY = 0, RotationAxisZ = 0;
-    float RotationAngle = 0;
     bool Perspective = true;
     bool ShowAxes = false;
+    // The spin fields' readings, taken over by every frame.
     std::int32_t Speed = 1;
     std::int32_t Value1 = 0, Value2 = 0, Value3 = 0;
+    // The animation clock.
+    float RotationAngle = 0;
     float SpinCounter = 0;
     float SwingAngle = 0;
     bool SwingUp = false;
+    // The robot's drawing style.
     std::int32_t QuadricStyle = GLU_FILL;
     std::uint8_t RobotWireByte = 0;
+    // OpenGL objects kept for the whole run.
     GLUquadric* SphereQuadric = nullptr;
     GLUquadric* CylinderQuadric = nullptr;
     GLUquadric* DiskQuadric = nullptr;
-    TMoonDir MoonDir;
-    std::int32_t ViewportBox[4] = {0, 0, 0, 0};
-    double OrthoBox[6] = {0, 0, 0, 0, 0, 0};
     std::uint32_t SmallFontBase = 0;
     std::uint32_t LargeFontBase = 0;
+
+    TFrameScratch Scratch;
 };
 
 // The one instance, alive for the whole run.

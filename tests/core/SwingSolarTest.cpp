@@ -220,8 +220,8 @@ TEST_F(SwingSolarTest, NegativeSpeedTurnsBackwards)
     // The moon's plane tilted about the axis turned by -300 degrees.
     const P3 moon = Moon(-100, -200, -300, 0);
     EXPECT_TRUE(IsOlive(Probe(moon))) << Probe(moon);
-    EXPECT_NEAR(static_cast<double>(DemoState.MoonDir.Cos), 0.5, 1e-15);
-    EXPECT_NEAR(static_cast<double>(DemoState.MoonDir.Sin), std::sqrt(3.0) / 2, 1e-15);
+    EXPECT_NEAR(static_cast<double>(DemoState.Scratch.MoonDir.Cos), 0.5, 1e-15);
+    EXPECT_NEAR(static_cast<double>(DemoState.Scratch.MoonDir.Sin), std::sqrt(3.0) / 2, 1e-15);
     ExpectCleanGLState();
 }
 
