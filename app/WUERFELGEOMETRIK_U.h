@@ -2,6 +2,7 @@
 // panels over its lower part, the example menus and the animation timer.
 #pragma once
 
+#include "app/WindowControls.h"
 #include "app/state/DemoState.h"
 
 #include <QMainWindow>
@@ -20,13 +21,6 @@ class QTimer;
 class QWidget;
 class RadioGroup;
 class SpinEdit;
-
-// Places of the four moved controls, in client coordinates, for a window whose
-// outer size (frame, title bar and menu bar included) is outer.
-struct ControlLayout {
-    QRect Panel1, Panel2, RadioGroup1, RadioGroup2;
-};
-ControlLayout ComputeLayout(QSize outer);
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -107,8 +101,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The controls and the menus (WindowControls.cpp).
     void CreateControls();
     void CreateMenu();
+    // The keyboard focus order and the handlers' connections.
+    void SetTabOrder();
+    void ConnectHandlers();
     void FormCreate();
     void FormDestroy();
     void SetValues(const ValueReset& v);
