@@ -36,6 +36,12 @@ bool InitGlut()
     return true;
 }
 
+void StartDrawing(TDemoState& s, double pixelRatio)
+{
+    InitGlut();
+    SetUpRendering(s, pixelRatio);
+}
+
 void SetUpRendering(TDemoState& s, double pixelRatio)
 {
     s.SmallFontBase = glGenLists(256);

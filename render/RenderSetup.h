@@ -15,3 +15,7 @@ bool InitGlut();
 // fonts are built for the window's device pixel ratio at creation (15 and 20
 // pixels at a ratio of 1) and kept as they are for the life of the window.
 void SetUpRendering(TDemoState& s, double pixelRatio = 1.0);
+
+// The start-up of the programs that draw without the window, once their
+// context is current: InitGlut, then SetUpRendering.
+void StartDrawing(TDemoState& s, double pixelRatio = 1.0);

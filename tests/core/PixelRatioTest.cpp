@@ -39,9 +39,7 @@ protected:
         for (GLUquadric* q : {DemoState.SphereQuadric, DemoState.CylinderQuadric, DemoState.DiskQuadric})
             if (q) gluDeleteQuadric(q);
         DemoState = TDemoState{};
-        gl = std::make_unique<OffscreenGL>(1920, 1080);
-        InitGlut();
-        SetUpRendering(DemoState, ratio);
+        gl = StartOffscreen(DemoState, 1920, 1080, ratio);
         inputs = FrameInputs{};
         inputs.PixelRatio = ratio;
         inputs.OuterWidth = kLogicalW + 8;

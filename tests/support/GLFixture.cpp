@@ -16,9 +16,7 @@ std::ostream& operator<<(std::ostream& os, const RGB& c)
 void GLFixture::SetUp()
 {
     DemoState = TDemoState{};
-    gl = std::make_unique<OffscreenGL>(1920, 1080);
-    InitGlut();
-    SetUpRendering(DemoState);
+    gl = StartOffscreen(DemoState, 1920, 1080);
     inputs = FrameInputs{};
 }
 

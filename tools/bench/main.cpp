@@ -24,6 +24,7 @@
 #include "app/WUERFELGEOMETRIK_U.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
+#include "tools/common/ParseInt.h"
 #include "tools/offscreen/OffscreenGL.h"
 
 #include <GL/gl.h>
@@ -130,17 +131,15 @@ int ChildProgram(int argc, char* argv[], const ExampleInfo& example, int frames)
 int ChildOffscreen(const ExampleInfo& example, int frames)
 {
     try {
-        OffscreenGL gl(bench::kWidth, bench::kHeight);
         TDemoState& s = DemoState;
-        InitGlut();
-        SetUpRendering(s);
+        const std::unique_ptr<OffscreenGL> gl = StartOffscreen(s, bench::kWidth, bench::kHeight);
         const FrameInputs in = bench::ChooseForMeasuring(s, example);
         std::vector<double> ms;
         ms.reserve(static_cast<std::size_t>(frames));
         for (int i = 0; i < bench::kWarmUpFrames + frames; ++i) {
             state::Timer1Timer(s);
             const double t0 = bench::MonotonicSeconds();
-            FormPaint(s, in, gl);
+            FormPaint(s, in, *gl);
             glFinish();
             const double t1 = bench::MonotonicSeconds();
             if (i >= bench::kWarmUpFrames) ms.push_back((t1 - t0) * 1000.0);
@@ -327,6 +326,153 @@ bool ParseCount(const char* text, int& value)
     return true;
 }
 
+struct BenchOptions {
+    int frames = kDefaultFrames, offscreenFrames = kDefaultOffscreenFrames, starts = kDefaultStarts,
+        rounds = kDefaultRounds;
+    std::string dir = SelfDirectory();  // where the benchmark's own programs are
+    std::string program = dir + "/wuerfelgeometrik";
+    std::vector<const ExampleInfo*> examples;
+};
+
+// The command line of the parent; an exit code when the program is to end at once.
+std::optional<int> ParseArguments(int argc, char* argv[], BenchOptions& o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--help" || a == "-h") {
+            Usage(nullptr);
+            return 0;
+        } else if (a == "--frames" && hasValue) {
+            if (!ParseCount(argv[++i], o.frames)) return Usage("--frames needs a count from 1 to 100000");
+        } else if (a == "--rounds" && hasValue) {
+            if (!ParseCount(argv[++i], o.rounds) || o.rounds > 100) return Usage("--rounds needs a count from 1 to 100");
+        } else if (a == "--offscreen-frames" && hasValue) {
+            if (!ParseCount(argv[++i], o.offscreenFrames))
+                return Usage("--offscreen-frames needs a count from 1 to 100000");
+        } else if (a == "--starts" && hasValue) {
+            if (!ParseCount(argv[++i], o.starts)) return Usage("--starts needs a count from 1 to 100000");
+        } else if (a == "--program" && hasValue) {
+            o.program = argv[++i];
+        } else if (a == "--examples" && hasValue) {
+            std::string list = argv[++i];
+            std::size_t pos = 0;
+            while (pos <= list.size()) {
+                const auto end = std::min(list.find(',', pos), list.size());
+                const ExampleInfo* e = FindExample(list.substr(pos, end - pos).c_str());
+                if (!e) return Usage("unknown example in --examples");
+                o.examples.push_back(e);
+                pos = end + 1;
+            }
+        } else {
+            return Usage(("unknown or incomplete option " + a).c_str());
+        }
+    }
+    if (o.examples.empty())
+        for (const ExampleInfo& e : kExamples) o.examples.push_back(&e);
+
+    return std::nullopt;
+}
+
+// One example's figures: the floor's and the program's runs combined, and
+// the offscreen run.
+struct Row {
+    const ExampleInfo* e;
+    Fields floor, program, offscreen;
+};
+
+struct Results {
+    std::vector<Row> rows;
+    std::vector<double> startTimes, onlyClientTimes;  // ms to the first frame
+};
+
+// Runs every measurement in child processes; nothing when one failed.
+std::optional<Results> Measure(const BenchOptions& o)
+{
+    const std::string self = o.dir + "/wuerfelgeometrik-bench";
+    const std::string floor = o.dir + "/wuerfelgeometrik-bench-floor";
+    if (access(o.program.c_str(), X_OK) != 0 || access(floor.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "wuerfelgeometrik-bench: %s or %s is missing\n", o.program.c_str(), floor.c_str());
+        return std::nullopt;
+    }
+
+    Results results;
+    std::vector<Row>& rows = results.rows;
+    for (const ExampleInfo* e : o.examples) {
+        std::vector<Fields> floorRuns, programRuns;
+        for (int r = 1; r <= o.rounds; ++r) {
+            std::fprintf(stderr, "example %s, round %d of %d: floor ...", e->Number, r, o.rounds);
+            auto f = RunChild({floor, e->Number, std::to_string(o.frames)});
+            std::fprintf(stderr, " program ...\n");
+            auto p = RunChild({self, "--child-program", e->Number, std::to_string(o.frames)});
+            if (!f || !p) {
+                std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->Number);
+                return std::nullopt;
+            }
+            floorRuns.push_back(*f);
+            programRuns.push_back(*p);
+        }
+        std::fprintf(stderr, "example %s: offscreen ...\n", e->Number);
+        auto off = RunChild({self, "--child-offscreen", e->Number, std::to_string(o.offscreenFrames)});
+        if (!off) {
+            std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->Number);
+            return std::nullopt;
+        }
+        rows.push_back({e, CombineRuns(floorRuns), CombineRuns(programRuns), *off});
+    }
+
+    // A desktop always has clients on its display (window manager, panel).
+    // An Xvfb without them resets itself whenever its last client leaves, and
+    // the next start would wait for that reset and for the server's first-
+    // client work. The main series keeps a connection of its own open, as a
+    // desktop does; the second starts the program as the only client. Each
+    // start waits a second after the one before, for the server and the
+    // system to be done with the program that ended (and for the reset).
+    std::fprintf(stderr, "starts ...\n");
+    Display* desktop = XOpenDisplay(nullptr);
+    if (!desktop) {
+        std::fprintf(stderr, "wuerfelgeometrik-bench: cannot open the X display\n");
+        return std::nullopt;
+    }
+    const auto startTimes = StartSeries(o.program, o.starts);
+    XCloseDisplay(desktop);
+    std::fprintf(stderr, "starts as the only client ...\n");
+    const auto onlyClientTimes = StartSeries(o.program, o.starts);
+    if (!startTimes || !onlyClientTimes) return std::nullopt;
+    results.startTimes = *startTimes;
+    results.onlyClientTimes = *onlyClientTimes;
+    return results;
+}
+
+// Prints the table and the targets.
+void Report(const BenchOptions& o, const Results& results)
+{
+    std::printf("%d frames at 10 per second per run, %d runs of each side per example (median CPU, largest "
+                "peak memory); offscreen %d frames at %dx%d\n\n",
+                o.frames, o.rounds, o.offscreenFrames, bench::kWidth, bench::kHeight);
+    std::printf("| Example | CPU/frame floor ms | CPU/frame program ms | ratio | peak RSS floor MiB "
+                "| peak RSS program MiB | ratio | offscreen median ms | offscreen p95 ms |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    double worstCpu = 0, worstMem = 0;
+    for (const Row& r : results.rows) {
+        const double cf = r.floor.at("cpu_ms_per_frame"), cp = r.program.at("cpu_ms_per_frame");
+        const double mf = r.floor.at("peak_rss_kib") / 1024.0, mp = r.program.at("peak_rss_kib") / 1024.0;
+        const double cpuRatio = cf > 0 ? cp / cf : 0, memRatio = mf > 0 ? mp / mf : 0;
+        worstCpu = std::max(worstCpu, cpuRatio);
+        worstMem = std::max(worstMem, memRatio);
+        std::printf("| %s | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f | %.2f | %.2f |\n", r.e->Number, cf, cp, cpuRatio,
+                    mf, mp, memRatio, r.offscreen.at("median_ms"), r.offscreen.at("p95_ms"));
+    }
+    const double startMedian = Median(results.startTimes);
+    std::printf("\n");
+    PrintStarts(("Start to first frame on screen (" + std::to_string(o.starts) + " starts)").c_str(), results.startTimes);
+    PrintStarts("The same as the display's only client", results.onlyClientTimes);
+    std::printf("Targets: CPU ratio %.2f (at most 1.30: %s), memory ratio %.2f (at most 1.30: %s), "
+                "start %.0f ms (at most 400: %s)\n",
+                worstCpu, worstCpu <= 1.3 ? "met" : "NOT met", worstMem, worstMem <= 1.3 ? "met" : "NOT met",
+                startMedian, startMedian <= 400 ? "met" : "NOT met");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -344,122 +490,10 @@ int main(int argc, char* argv[])
         return ChildOffscreen(*e, frames);
     }
 
-    int frames = kDefaultFrames, offscreenFrames = kDefaultOffscreenFrames, starts = kDefaultStarts,
-        rounds = kDefaultRounds;
-    const std::string dir = SelfDirectory();
-    std::string program = dir + "/wuerfelgeometrik";
-    std::vector<const ExampleInfo*> examples;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (a == "--help" || a == "-h") {
-            Usage(nullptr);
-            return 0;
-        } else if (a == "--frames" && hasValue) {
-            if (!ParseCount(argv[++i], frames)) return Usage("--frames needs a count from 1 to 100000");
-        } else if (a == "--rounds" && hasValue) {
-            if (!ParseCount(argv[++i], rounds) || rounds > 100) return Usage("--rounds needs a count from 1 to 100");
-        } else if (a == "--offscreen-frames" && hasValue) {
-            if (!ParseCount(argv[++i], offscreenFrames))
-                return Usage("--offscreen-frames needs a count from 1 to 100000");
-        } else if (a == "--starts" && hasValue) {
-            if (!ParseCount(argv[++i], starts)) return Usage("--starts needs a count from 1 to 100000");
-        } else if (a == "--program" && hasValue) {
-            program = argv[++i];
-        } else if (a == "--examples" && hasValue) {
-            std::string list = argv[++i];
-            std::size_t pos = 0;
-            while (pos <= list.size()) {
-                const auto end = std::min(list.find(',', pos), list.size());
-                const ExampleInfo* e = FindExample(list.substr(pos, end - pos).c_str());
-                if (!e) return Usage("unknown example in --examples");
-                examples.push_back(e);
-                pos = end + 1;
-            }
-        } else {
-            return Usage(("unknown or incomplete option " + a).c_str());
-        }
-    }
-    if (examples.empty())
-        for (const ExampleInfo& e : kExamples) examples.push_back(&e);
-
-    const std::string self = dir + "/wuerfelgeometrik-bench";
-    const std::string floor = dir + "/wuerfelgeometrik-bench-floor";
-    if (access(program.c_str(), X_OK) != 0 || access(floor.c_str(), X_OK) != 0) {
-        std::fprintf(stderr, "wuerfelgeometrik-bench: %s or %s is missing\n", program.c_str(), floor.c_str());
-        return 1;
-    }
-
-    struct Row {
-        const ExampleInfo* e;
-        Fields floor, program, offscreen;
-    };
-    std::vector<Row> rows;
-    for (const ExampleInfo* e : examples) {
-        std::vector<Fields> floorRuns, programRuns;
-        for (int r = 1; r <= rounds; ++r) {
-            std::fprintf(stderr, "example %s, round %d of %d: floor ...", e->Number, r, rounds);
-            auto f = RunChild({floor, e->Number, std::to_string(frames)});
-            std::fprintf(stderr, " program ...\n");
-            auto p = RunChild({self, "--child-program", e->Number, std::to_string(frames)});
-            if (!f || !p) {
-                std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->Number);
-                return 1;
-            }
-            floorRuns.push_back(*f);
-            programRuns.push_back(*p);
-        }
-        std::fprintf(stderr, "example %s: offscreen ...\n", e->Number);
-        auto o = RunChild({self, "--child-offscreen", e->Number, std::to_string(offscreenFrames)});
-        if (!o) {
-            std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->Number);
-            return 1;
-        }
-        rows.push_back({e, CombineRuns(floorRuns), CombineRuns(programRuns), *o});
-    }
-
-    // A desktop always has clients on its display (window manager, panel).
-    // An Xvfb without them resets itself whenever its last client leaves, and
-    // the next start would wait for that reset and for the server's first-
-    // client work. The main series keeps a connection of its own open, as a
-    // desktop does; the second starts the program as the only client. Each
-    // start waits a second after the one before, for the server and the
-    // system to be done with the program that ended (and for the reset).
-    std::fprintf(stderr, "starts ...\n");
-    Display* desktop = XOpenDisplay(nullptr);
-    if (!desktop) {
-        std::fprintf(stderr, "wuerfelgeometrik-bench: cannot open the X display\n");
-        return 1;
-    }
-    const auto startTimes = StartSeries(program, starts);
-    XCloseDisplay(desktop);
-    std::fprintf(stderr, "starts as the only client ...\n");
-    const auto onlyClientTimes = StartSeries(program, starts);
-    if (!startTimes || !onlyClientTimes) return 1;
-
-    std::printf("%d frames at 10 per second per run, %d runs of each side per example (median CPU, largest "
-                "peak memory); offscreen %d frames at %dx%d\n\n",
-                frames, rounds, offscreenFrames, bench::kWidth, bench::kHeight);
-    std::printf("| Example | CPU/frame floor ms | CPU/frame program ms | ratio | peak RSS floor MiB "
-                "| peak RSS program MiB | ratio | offscreen median ms | offscreen p95 ms |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
-    double worstCpu = 0, worstMem = 0;
-    for (const Row& r : rows) {
-        const double cf = r.floor.at("cpu_ms_per_frame"), cp = r.program.at("cpu_ms_per_frame");
-        const double mf = r.floor.at("peak_rss_kib") / 1024.0, mp = r.program.at("peak_rss_kib") / 1024.0;
-        const double cpuRatio = cf > 0 ? cp / cf : 0, memRatio = mf > 0 ? mp / mf : 0;
-        worstCpu = std::max(worstCpu, cpuRatio);
-        worstMem = std::max(worstMem, memRatio);
-        std::printf("| %s | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f | %.2f | %.2f |\n", r.e->Number, cf, cp, cpuRatio,
-                    mf, mp, memRatio, r.offscreen.at("median_ms"), r.offscreen.at("p95_ms"));
-    }
-    const double startMedian = Median(*startTimes);
-    std::printf("\n");
-    PrintStarts(("Start to first frame on screen (" + std::to_string(starts) + " starts)").c_str(), *startTimes);
-    PrintStarts("The same as the display's only client", *onlyClientTimes);
-    std::printf("Targets: CPU ratio %.2f (at most 1.30: %s), memory ratio %.2f (at most 1.30: %s), "
-                "start %.0f ms (at most 400: %s)\n",
-                worstCpu, worstCpu <= 1.3 ? "met" : "NOT met", worstMem, worstMem <= 1.3 ? "met" : "NOT met",
-                startMedian, startMedian <= 400 ? "met" : "NOT met");
+    BenchOptions o;
+    if (const auto code = ParseArguments(argc, argv, o)) return *code;
+    const auto results = Measure(o);
+    if (!results) return 1;
+    Report(o, *results);
     return 0;
 }

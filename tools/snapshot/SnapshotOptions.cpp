@@ -1,6 +1,7 @@
 #include "SnapshotOptions.h"
 
-#include <charconv>
+#include "tools/common/ParseInt.h"
+
 #include <cstdio>
 #include <cstdint>
 #include <limits>
@@ -27,17 +28,6 @@ const char* const kSnapshotUsage =
     "  --version            the version\n";
 
 namespace {
-
-template <class Int>
-bool ParseInt(const std::string& text, Int& value)
-{
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
-    if (first == last) return false;
-    auto [ptr, ec] = std::from_chars(first, last, value);
-    return ec == std::errc() && ptr == last;
-}
 
 std::vector<std::string> Split(const std::string& text, char sep)
 {
