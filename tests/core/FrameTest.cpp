@@ -164,17 +164,20 @@ TEST_F(GLFixture, CreationLeavesLightsAndDepthTest)
 
 TEST_F(GLFixture, ZeroSizedClientRaisesNothing)
 {
-    for (auto [w, h] : {std::pair{0, 600}, std::pair{1200, 0}, std::pair{0, 0}}) {
-        for (bool perspective : {true, false}) {
-            DemoState.Perspective = perspective;
-            width = w;
-            height = h;
-            inputs.ClientWidth = w;
-            inputs.ClientHeight = h;
-            inputs.OuterWidth = w;
-            FormPaint(DemoState, inputs, *gl);
-            EXPECT_EQ(GetInt(GL_MODELVIEW_STACK_DEPTH), 1);
-            glGetError();  // an infinite aspect may be refused by the library
+    {
+        // An infinite aspect may be refused by the library.
+        AllowGLErrors allowed(*this);
+        for (auto [w, h] : {std::pair{0, 600}, std::pair{1200, 0}, std::pair{0, 0}}) {
+            for (bool perspective : {true, false}) {
+                DemoState.Perspective = perspective;
+                width = w;
+                height = h;
+                inputs.ClientWidth = w;
+                inputs.ClientHeight = h;
+                inputs.OuterWidth = w;
+                FormPaint(DemoState, inputs, *gl);
+                EXPECT_EQ(GetInt(GL_MODELVIEW_STACK_DEPTH), 1);
+            }
         }
     }
     // The next proper frame draws normally.
