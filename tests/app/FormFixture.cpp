@@ -32,8 +32,9 @@ void FormFixture::TearDown()
 {
     // The frames the window drew raised no OpenGL error and left both matrix
     // stacks at depth 1 (the program itself never asks).
-    if (form && form->HasRenderContext()) {
-        form->Context()->makeCurrent(form->Picture());
+    // A window the test has closed has no surface left to look at.
+    if (form && form->HasRenderContext() && form->Picture()->handle() &&
+        form->Context()->makeCurrent(form->Picture())) {
         for (GLenum e; (e = glGetError()) != GL_NO_ERROR;)
             ADD_FAILURE() << "OpenGL error 0x" << std::hex << e << std::dec << " in the window's frames";
         GLint modelview = 0, projection = 0;
