@@ -2,7 +2,7 @@
 // at its right end, and an optional range (a minimum and maximum that differ).
 #pragma once
 
-#include "app/SpinText.h"
+#include "app/state/SpinText.h"
 
 #include <QLineEdit>
 #include <QWidget>

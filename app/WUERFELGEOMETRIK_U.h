@@ -2,7 +2,8 @@
 // panels over its lower part, the example menus and the animation timer.
 #pragma once
 
-#include "app/DemoState.h"
+#include "app/WindowControls.h"
+#include "app/state/DemoState.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -22,13 +23,6 @@ class QWidget;
 class RadioGroup;
 class SpinEdit;
 
-// Places of the four moved controls, in client coordinates, for a window whose
-// outer size (frame, title bar and menu bar included) is outer.
-struct ControlLayout {
-    QRect Panel1, Panel2, RadioGroup1, RadioGroup2;
-};
-ControlLayout ComputeLayout(QSize outer);
-
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -47,6 +41,10 @@ public:
     // The native OpenGL window of the picture and its context.
     GLPicture* Picture() const { return DeviceContext; }
     QOpenGLContext* Context() const { return RenderContext; }
+
+    // The menu item of an example, and a top-level example menu.
+    QAction* ExampleAction(ExampleItem item) const;
+    QMenu* ExampleMenuBox(ExampleMenu menu) const;
 
     // Lets the next window's context creation fail, to exercise the error path.
     static bool FailContextCreation;
@@ -106,8 +104,12 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The controls and the menus (WindowControls.cpp).
     void CreateControls();
     void CreateMenu();
+    // The keyboard focus order and the handlers' connections.
+    void SetTabOrder();
+    void ConnectHandlers();
     void FormCreate();
     void FormDestroy();
     void SetValues(const ValueReset& v);

@@ -1,13 +1,13 @@
 #include "GLTools.h"
 
-#include "render/PixelScale.h"
+#include "gltools/PixelScale.h"
 
-void DrawAxes(GLfloat XLength, GLfloat YLength, GLfloat ZLength, GLfloat LineWidth)
+void DrawAxes(GLfloat XLength, GLfloat YLength, GLfloat ZLength, GLfloat LineWidth, double PixelRatio)
 {
     glDisable(GL_LINE_STIPPLE);
     GLfloat widthOnEntry = 1.0f;
     glGetFloatv(GL_LINE_WIDTH, &widthOnEntry);
-    glLineWidth(ScaledLineWidth(LineWidth));  // LineWidth pixels of the 96-dpi picture
+    glLineWidth(ScaledLineWidth(LineWidth, PixelRatio));  // LineWidth pixels of the 96-dpi picture
     const bool lightingWasOn = glIsEnabled(GL_LIGHTING) != 0;
     if (lightingWasOn) glDisable(GL_LIGHTING);
 

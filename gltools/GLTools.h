@@ -15,8 +15,9 @@ void BuildFontLists(GLuint ListBase, const char* FaceName, std::int32_t PixelHei
 // unblended; leaves the list base at ListBase.
 void PrintText(GLuint ListBase, const char* Text, double X, double Y);
 
-// Red x, green y and blue z segments from the origin, unlit, LineWidth wide.
-void DrawAxes(GLfloat XLength, GLfloat YLength, GLfloat ZLength, GLfloat LineWidth);
+// Red x, green y and blue z segments from the origin, unlit, LineWidth pixels
+// of the 96-dpi picture wide at the device pixel ratio PixelRatio.
+void DrawAxes(GLfloat XLength, GLfloat YLength, GLfloat ZLength, GLfloat LineWidth, double PixelRatio);
 
 // Axis-aligned cube of edge 2*HalfEdge about the origin, six face colours.
 void DrawColorCube(GLfloat HalfEdge);

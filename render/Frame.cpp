@@ -1,42 +1,27 @@
 #include "Frame.h"
 
 #include "gltools/GLTools.h"
-#include "render/PixelScale.h"
 #include "render/RenderSetup.h"
 #include "scenes/Scenes.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-void TakeValues(FrameInputs& in, const ValueReset& v)
-{
-    in.Value1 = v.Wert1;
-    in.Value2 = v.Wert2;
-    in.Value3 = v.Wert3;
-}
-
-void ChooseExample(TDemoState& s, FrameInputs& in, ExampleItem item)
-{
-    TakeValues(in, state::FallBisValues(state::MenuOf(item)));
-    state::Fall1Click(s, item);
-}
-
 void FormPaint(TDemoState& s, const FrameInputs& in, FrameSurface& surface)
 {
     FollowPixelRatio(s, in.PixelRatio);
-    SetPixelRatio(in.PixelRatio);
     glClearColor(1.0f, 1.0f, 0.9f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, in.ClientWidth, in.ClientHeight);
-    glGetIntegerv(GL_VIEWPORT, s.ViewportBox);
+    glGetIntegerv(GL_VIEWPORT, s.Scratch.ViewportBox);
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     if (s.Perspective) {
-        const double aspect = static_cast<double>(s.ViewportBox[2]) / static_cast<double>(s.ViewportBox[3]);
+        const double aspect = static_cast<double>(s.Scratch.ViewportBox[2]) / static_cast<double>(s.Scratch.ViewportBox[3]);
         gluPerspective(50.0, aspect, 1.0, 100.0);
     } else {
-        double* box = s.OrthoBox;
+        double* box = s.Scratch.OrthoBox;
         box[0] = -30.0;
         box[1] = -box[0];
         box[2] = static_cast<double>(in.ClientHeight) * box[0] / static_cast<double>(in.ClientWidth);
@@ -50,7 +35,7 @@ void FormPaint(TDemoState& s, const FrameInputs& in, FrameSurface& surface)
     glLoadIdentity();
     gluLookAt(10.0, 10.0, 30.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
 
-    if (s.ShowAxes) DrawAxes(5.0f, 5.0f, 5.0f, 2.0f);
+    if (s.ShowAxes) DrawAxes(5.0f, 5.0f, 5.0f, 2.0f, in.PixelRatio);
 
     glEnable(GL_AUTO_NORMAL);
     glEnable(GL_NORMALIZE);
@@ -71,16 +56,16 @@ void DrawExample(TDemoState& s, const FrameInputs& in)
     PrintText(s.LargeFontBase, "Projekt WUERFELGEOMETRIK", -7.0, 10.0);
 
     switch (static_cast<std::int8_t>(s.CurrentExample)) {
-    case 1: DrawExample5_4(s, in); break;
-    case 2: DrawExample5_7(s, in); break;
-    case 11: DrawExample5_10(s, in); break;
-    case 12: DrawExample5_19(s, in); break;
-    case 21: DrawExample5_20(s, in); break;
-    case 22: DrawExample5_21(s, in); break;
-    case 31: DrawExample5_22(s, in); break;
-    case 32: DrawExample5_23(s, in); break;
-    case 33: DrawExample5_24(s, in); break;
-    case 41: DrawExample5_25(s, in); break;
+    case state::ExampleId(ExampleItem::Fall1): DrawExample5_4(s, in); break;
+    case state::ExampleId(ExampleItem::Fall2): DrawExample5_7(s, in); break;
+    case state::ExampleId(ExampleItem::Fall11): DrawExample5_10(s, in); break;
+    case state::ExampleId(ExampleItem::Fall12): DrawExample5_19(s, in); break;
+    case state::ExampleId(ExampleItem::Fall21): DrawExample5_20(s, in); break;
+    case state::ExampleId(ExampleItem::Fall22): DrawExample5_21(s, in); break;
+    case state::ExampleId(ExampleItem::Fall31): DrawExample5_22(s, in); break;
+    case state::ExampleId(ExampleItem::Fall32): DrawExample5_23(s, in); break;
+    case state::ExampleId(ExampleItem::Fall33): DrawExample5_24(s, in); break;
+    case state::ExampleId(ExampleItem::Fall41): DrawExample5_25(s, in); break;
     default: break;
     }
 }

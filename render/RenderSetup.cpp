@@ -2,7 +2,7 @@
 
 #include "gltools/GLTools.h"
 #include "render/ColorTable.h"
-#include "render/PixelScale.h"
+#include "gltools/PixelScale.h"
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
@@ -36,6 +36,12 @@ bool InitGlut()
     int argc = 1;
     glutInit(&argc, argv);
     return true;
+}
+
+void StartDrawing(TDemoState& s, double pixelRatio)
+{
+    InitGlut();
+    SetUpRendering(s, pixelRatio);
 }
 
 namespace {

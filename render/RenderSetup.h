@@ -3,7 +3,7 @@
 // the lights. The context itself belongs to the window layer.
 #pragma once
 
-#include "app/DemoState.h"
+#include "app/state/DemoState.h"
 
 // freeglut must be initialised once before its solids are drawn; it needs an
 // X display with GLX, without which it would end the process. Returns false,
@@ -22,3 +22,7 @@ void SetUpRendering(TDemoState& s, double pixelRatio = 1.0);
 // new one, so that the next frame is the one a window created on that
 // screen, with the same history, draws. Nothing at all while the ratio stays.
 void FollowPixelRatio(TDemoState& s, double pixelRatio);
+
+// The start-up of the programs that draw without the window, once their
+// context is current: InitGlut, then SetUpRendering.
+void StartDrawing(TDemoState& s, double pixelRatio = 1.0);

@@ -1,3 +1,5 @@
+// What it teaches: that one transformation put on before many drawn copies
+// moves them all as one object, here 27 cubes of a lattice.
 // Example 5.25: a rotating cube made of 27 unlit array cubes of edge 2,
 // 3 apart. The rotation stays on the modelview matrix to the end of the frame.
 #include "scenes/Scenes.h"
@@ -7,9 +9,9 @@
 
 #include <GL/gl.h>
 
-void DrawExample5_25(TDemoState& s, const FrameInputs&)
+void DrawExample5_25(TDemoState& s, const FrameInputs& in)
 {
     PrintText(s.SmallFontBase, "Beispiel 5.25: Aus Würfeln bestehender rotierender Würfel", -10.0, -15.0);
     glRotatef(s.RotationAngle, s.RotationAxisX, s.RotationAxisY, s.RotationAxisZ);
-    DrawCubeLattice(2, GL_QUADS, GL_FILL, 2.0f, GL_FLAT);
+    DrawCubeLattice(2, GL_QUADS, GL_FILL, 2.0f, GL_FLAT, in.PixelRatio);
 }

@@ -1,3 +1,6 @@
+// What they teach: 5.20, that the number of coordinate axes the picture plane
+// cuts gives one-, two- or three-point perspective; 5.21, that parallel
+// projections keep parallel lines parallel, with the three kinds side by side.
 // Examples 5.20 (one-, two- and three-point perspective of a small red cube
 // with lines running to its vanishing points) and 5.21 (isometric, dimetric
 // and trimetric view of a turning magenta cube). Both print their texts under
@@ -7,7 +10,7 @@
 
 #include "gltools/GLTools.h"
 #include "render/ColorTable.h"
-#include "render/PixelScale.h"
+#include "gltools/PixelScale.h"
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
@@ -106,16 +109,16 @@ void DrawExample5_20(TDemoState& s, const FrameInputs& in)
     for (const PerspectiveView& v : kPerspectiveViews) {
         glPushMatrix();
         gluLookAt(v.eyeX, v.eyeY, v.eyeZ, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
-        ScaledViewport(v.x, v.y, v.w, v.h);
-        DrawAxes(v.axisX, v.axisY, v.axisZ, 2.0f);
+        ScaledViewport(in.PixelRatio, v.x, v.y, v.w, v.h);
+        DrawAxes(v.axisX, v.axisY, v.axisZ, 2.0f, in.PixelRatio);
         glDisable(GL_LIGHTING);
-        glLineWidth(ScaledLineWidth(1.0f));
+        glLineWidth(ScaledLineWidth(1.0f, in.PixelRatio));
         glTranslatef(v.offX, v.offY, v.offZ);
         glBegin(GL_LINES);
         glColor3f(0.0f, 0.0f, 0.0f);
         for (int i = 0; i < v.familyCount; ++i) Segments(v.families[i], v.a);
         glEnd();
-        glLineWidth(ScaledLineWidth(3.0f));
+        glLineWidth(ScaledLineWidth(3.0f, in.PixelRatio));
         glEnable(GL_LIGHTING);
         glMaterialfv(GL_FRONT, GL_AMBIENT, Grey);
         glMaterialfv(GL_FRONT, GL_DIFFUSE, Red);
@@ -146,8 +149,8 @@ void DrawExample5_21(TDemoState& s, const FrameInputs& in)
     for (const ParallelView& v : kParallelViews) {
         glPushMatrix();
         gluLookAt(v.eyeX, v.eyeY, v.eyeZ, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
-        ScaledViewport(v.x, v.y, v.w, v.h);
-        DrawAxes(v.axisX, v.axisY, v.axisZ, 2.0f);  // before the turn: the triad stands still
+        ScaledViewport(in.PixelRatio, v.x, v.y, v.w, v.h);
+        DrawAxes(v.axisX, v.axisY, v.axisZ, 2.0f, in.PixelRatio);  // before the turn: the triad stands still
         glRotatef(s.RotationAngle, s.RotationAxisX, s.RotationAxisY, s.RotationAxisZ);
         glutSolidCube(4.0);
         glPopMatrix();

@@ -1,3 +1,5 @@
+// What it teaches: a hierarchical model, where every joint's rotation moves
+// all parts beyond it, shown as wire frame or surface.
 // Example 5.24: a robot arm as a hierarchy of modelling transformations.
 // Base, shoulder, upper arm, elbow and forearm are GLU quadrics; each joint's
 // rotation is multiplied on before the parts beyond it are drawn.
@@ -6,7 +8,7 @@
 
 #include "gltools/GLTools.h"
 #include "render/ColorTable.h"
-#include "render/PixelScale.h"
+#include "gltools/PixelScale.h"
 
 #include <GL/gl.h>
 
@@ -32,13 +34,13 @@ int RobotQuadricsAlive(const TDemoState& s)
     return (s.SphereQuadric != nullptr) + (s.CylinderQuadric != nullptr) + (s.DiskQuadric != nullptr);
 }
 
-void DrawExample5_24(TDemoState& s, const FrameInputs&)
+void DrawExample5_24(TDemoState& s, const FrameInputs& in)
 {
     PrintText(s.SmallFontBase, "Beispiel 5.24: Einfacher Roboter", -5.0, -10.0);
     PrintText(s.SmallFontBase, "Value1=gerade: Flächenmodell, sonst Drahtmodell", -8.0, -13.0);
     PrintText(s.SmallFontBase, "Value2=0..3:   Verschiedene Bewegungen des Roboters", -8.0, -14.5);
 
-    glPointSize(ScaledPointSize(3.0f));
+    glPointSize(ScaledPointSize(3.0f, in.PixelRatio));
     glShadeModel(GL_FLAT);
     glDisable(GL_CULL_FACE);
     glEnable(GL_LIGHTING);

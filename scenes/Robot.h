@@ -1,7 +1,7 @@
 // The robot's quadric objects: how they are made and how many there are.
 #pragma once
 
-#include "app/DemoState.h"
+#include "app/state/DemoState.h"
 
 #include <GL/glu.h>
 

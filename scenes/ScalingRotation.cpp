@@ -1,3 +1,6 @@
+// What they teach: 5.4, scaling an object along its axes (glScalef) combined
+// with a rotation; 5.7, combining translation and rotation, so that a cube
+// travels on a circle and turns about its own centre at the same time.
 // Examples 5.4 (a cube scaled along its own axes while it turns) and 5.7 (a
 // cube travelling on a circle while it turns about its own centre). Both draw
 // under the frame's projection and camera and push nothing: their

@@ -1,3 +1,6 @@
+// What they teach: 5.22, how transformations nest, a swing carrying a second
+// cube that circles and turns; 5.23, a hierarchy of moving frames (sun, earth
+// and moon) built by pushing and popping the modelview matrix.
 // Examples 5.22 (a colour cube swinging along x with a second one circling
 // it and turning about the chosen axis) and 5.23 (sun, earth and moon on
 // nested orbits). Both are seen through the frame's projection and camera.
@@ -89,8 +92,8 @@ void DrawExample5_23(TDemoState& s, const FrameInputs&)
     // plane that turns by A3.
     const long double theta =
         static_cast<long double>(WholeDegreeTurn(s.RotationAngle, 3)) * std::numbers::pi_v<long double> / 180.0L;
-    sincosl(theta, &s.MoonDir.Sin, &s.MoonDir.Cos);
-    glRotatef(15.0f, static_cast<float>(s.MoonDir.Sin), 0.0f, static_cast<float>(s.MoonDir.Cos));
+    sincosl(theta, &s.Scratch.MoonDir.Sin, &s.Scratch.MoonDir.Cos);
+    glRotatef(15.0f, static_cast<float>(s.Scratch.MoonDir.Sin), 0.0f, static_cast<float>(s.Scratch.MoonDir.Cos));
     glTranslatef(1.2f, 0.0f, 0.0f);
     glRotatef(WholeDegreeTurn(s.RotationAngle, 1), 0.0f, 1.0f, 0.0f);
     glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, Olive);

@@ -1,3 +1,6 @@
+// What they teach: 5.10, that the view transformation is a camera placed with
+// an eye point, a centre and an up vector, the same object in four views;
+// 5.19, that a view volume cuts away what lies outside it (clipping).
 // Examples 5.10 (one turning cube seen from four eye points in four fixed
 // views) and 5.19 (a triangle clipped against a view volume of its own).
 // Both print their texts under the frame's projection and camera first, then
@@ -6,7 +9,7 @@
 
 #include "gltools/GLTools.h"
 #include "render/ColorTable.h"
-#include "render/PixelScale.h"
+#include "gltools/PixelScale.h"
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
@@ -66,14 +69,14 @@ void DrawExample5_10(TDemoState& s, const FrameInputs& in)
         glPushMatrix();
         gluLookAt(v.eyeX, v.eyeY, v.eyeZ, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
         glRotatef(s.RotationAngle, s.RotationAxisX, s.RotationAxisY, s.RotationAxisZ);
-        ScaledViewport(v.x, v.y, v.w, v.h);
+        ScaledViewport(in.PixelRatio, v.x, v.y, v.w, v.h);
         glutSolidCube(2.0);
-        if (s.ShowAxes) DrawAxes(2.0f, 2.0f, 2.0f, 2.0f);
+        if (s.ShowAxes) DrawAxes(2.0f, 2.0f, 2.0f, 2.0f, in.PixelRatio);
         glPopMatrix();
     }
 }
 
-void DrawExample5_19(TDemoState& s, const FrameInputs&)
+void DrawExample5_19(TDemoState& s, const FrameInputs& in)
 {
     PrintText(s.SmallFontBase, "Beispiel 5.19: Clippen eines Dreiecks", -6.0, -8.0);
     PrintText(s.SmallFontBase, "bei Perspektivprojektion und", -5.0, -10.0);
@@ -85,14 +88,14 @@ void DrawExample5_19(TDemoState& s, const FrameInputs&)
     glPolygonMode(GL_FRONT, GL_LINE);
     glDisable(GL_LIGHTING);
     glColor3f(0.0f, 0.0f, 0.0f);
-    ScaledViewport(250, 300, 500, 200);
+    ScaledViewport(in.PixelRatio, 250, 300, 500, 200);
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     if (s.Perspective) {
         glFrustum(-5.0, 5.0, -2.0, 2.0, 1.0, 10.0);
     } else {
-        double* box = s.OrthoBox;
+        double* box = s.Scratch.OrthoBox;
         box[0] = -5.0;
         box[1] = -box[0];
         box[2] = -2.0;

@@ -22,9 +22,10 @@ void DrawArrayCube(GLenum Mode, GLenum PolygonMode, GLfloat Edge, GLenum ShadeMo
 // A lit square of the given side about the origin in the z = 0 plane, front
 // (towards +z) ambient Blue, back ambient Red. Leaves lighting on, the shade
 // model, both polygon modes, the two ambient materials, point size 4 and line
-// width 2.
-void DrawSquare(GLenum Mode, GLenum PolygonMode, GLfloat Edge, GLenum ShadeModel);
+// width 2 (pixels of the 96-dpi picture, at the device pixel ratio PixelRatio).
+void DrawSquare(GLenum Mode, GLenum PolygonMode, GLfloat Edge, GLenum ShadeModel, double PixelRatio);
 
 // 27 copies 3 apart, centres at -3, 0, 3 on each axis: kind 1 squares, kind 2
 // array cubes, any other kind nothing (the matrix steps still run).
-void DrawCubeLattice(std::uint8_t Kind, GLenum Mode, GLenum PolygonMode, GLfloat Edge, GLenum ShadeModel);
+void DrawCubeLattice(std::uint8_t Kind, GLenum Mode, GLenum PolygonMode, GLfloat Edge, GLenum ShadeModel,
+                     double PixelRatio);

@@ -1,9 +1,9 @@
 #include "shapes/Shapes.h"
 
 #include "render/ColorTable.h"
-#include "render/PixelScale.h"
+#include "gltools/PixelScale.h"
 
-void DrawSquare(GLenum Mode, GLenum PolygonMode, GLfloat Edge, GLenum ShadeModel)
+void DrawSquare(GLenum Mode, GLenum PolygonMode, GLfloat Edge, GLenum ShadeModel, double PixelRatio)
 {
     const GLfloat h = 0.5f * Edge;
     glShadeModel(ShadeModel);
@@ -13,8 +13,8 @@ void DrawSquare(GLenum Mode, GLenum PolygonMode, GLfloat Edge, GLenum ShadeModel
     glMaterialfv(GL_FRONT, GL_AMBIENT, Blue);
     glMaterialfv(GL_BACK, GL_AMBIENT, Red);
     glEnable(GL_LIGHTING);
-    glPointSize(ScaledPointSize(4.0f));
-    glLineWidth(ScaledLineWidth(2.0f));
+    glPointSize(ScaledPointSize(4.0f, PixelRatio));
+    glLineWidth(ScaledLineWidth(2.0f, PixelRatio));
     glBegin(Mode);
     glVertex3f(h, h, 0.0f);
     glVertex3f(-h, h, 0.0f);

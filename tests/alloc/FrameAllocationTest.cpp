@@ -2,6 +2,7 @@
 // frame needs is made once, before the first frame. Every operator new of
 // the process is counted while the frames are drawn (this executable
 // replaces the global operator new for it).
+#include "support/ExampleNames.h"
 #include "support/GLFixture.h"
 
 #include <atomic>
@@ -29,13 +30,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
-
-std::string ExampleName(const ::testing::TestParamInfo<ExampleItem>& info)
-{
-    static const char* const names[] = {"Example5_4",  "Example5_7",  "Example5_10", "Example5_19", "Example5_20",
-                                        "Example5_21", "Example5_22", "Example5_23", "Example5_24", "Example5_25"};
-    return names[static_cast<int>(info.param)];
-}
 
 class FrameAllocationTest : public GLFixture, public ::testing::WithParamInterface<ExampleItem> {};
 
@@ -68,10 +62,7 @@ TEST_P(FrameAllocationTest, FramesOfARunningExampleAllocateNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllExamples, FrameAllocationTest,
-                         ::testing::Values(ExampleItem::Fall1, ExampleItem::Fall2, ExampleItem::Fall11,
-                                           ExampleItem::Fall12, ExampleItem::Fall21, ExampleItem::Fall22,
-                                           ExampleItem::Fall31, ExampleItem::Fall32, ExampleItem::Fall33,
-                                           ExampleItem::Fall41),
-                         ExampleName);
+                         ::testing::ValuesIn(AllExampleItems()),
+                         [](const auto& info) { return ExampleTestName(info.param); });
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "app/GLPicture.h"
 #include "app/RadioGroup.h"
 
+#include <GL/gl.h>
+
 #include <QFrame>
+#include <QOpenGLContext>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -27,6 +30,19 @@ void FormFixture::SetUp()
 
 void FormFixture::TearDown()
 {
+    // The frames the window drew raised no OpenGL error and left both matrix
+    // stacks at depth 1 (the program itself never asks).
+    // A window the test has closed has no surface left to look at.
+    if (form && form->HasRenderContext() && form->Picture()->handle() &&
+        form->Context()->makeCurrent(form->Picture())) {
+        for (GLenum e; (e = glGetError()) != GL_NO_ERROR;)
+            ADD_FAILURE() << "OpenGL error 0x" << std::hex << e << std::dec << " in the window's frames";
+        GLint modelview = 0, projection = 0;
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &modelview);
+        glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &projection);
+        EXPECT_EQ(modelview, 1) << "modelview stack after the window's frames";
+        EXPECT_EQ(projection, 1) << "projection stack after the window's frames";
+    }
     delete form;
     form = nullptr;
     QTest::qWait(20);

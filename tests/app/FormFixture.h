@@ -1,5 +1,7 @@
 // A fresh main window on the screen, with a fresh demonstration state, for
-// each window test. The timer is stopped so that only the test ticks.
+// each window test. The timer is stopped so that only the test ticks. Every
+// test fails on an OpenGL error in the window's frames and on a matrix stack
+// not at depth 1 after them, looked for when the test ends.
 #pragma once
 
 #include "app/WUERFELGEOMETRIK_U.h"

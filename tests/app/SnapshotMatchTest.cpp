@@ -6,14 +6,15 @@
 
 #include <QCheckBox>
 
+#include <optional>
+
 #include <QTest>
 
 namespace {
 
 struct Case {
     const char* name;
-    const char* example;     // for the tool
-    std::int8_t id;          // for the window
+    std::optional<ExampleItem> item;  // none: the title alone
     bool axes;
 };
 
@@ -25,7 +26,7 @@ TEST_P(SnapshotMatch, ToolPictureEqualsScreen)
 {
     const Case c = GetParam();
     if (c.axes) form->CheckBox1->click();
-    DemoState.CurrentExample = c.id;
+    DemoState.CurrentExample = c.item ? state::ExampleId(*c.item) : 0;
     form->FormPaint();
     QTest::qWait(50);
 
@@ -33,7 +34,7 @@ TEST_P(SnapshotMatch, ToolPictureEqualsScreen)
     const QImage screen = GrabClient();
     ASSERT_EQ(screen.size(), client->size());
 
-    const QImage snapshot = RunSnapshotTool(WindowSnapshotArgs(c.example, c.axes));
+    const QImage snapshot = RunSnapshotTool(WindowSnapshotArgs(c.item ? Example(*c.item).Number : "0", c.axes));
     ASSERT_EQ(snapshot.size(), screen.size());
 
     // The panels and radio groups lie over the picture.
@@ -44,7 +45,7 @@ TEST_P(SnapshotMatch, ToolPictureEqualsScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SnapshotMatch,
-                         ::testing::Values(Case{"Title", "0", 0, false}, Case{"TitleAndAxes", "0", 0, true},
-                                           Case{"Clipping", "5.19", 12, false},
-                                           Case{"ViewTransformation", "5.10", 11, true}),
+                         ::testing::Values(Case{"Title", std::nullopt, false}, Case{"TitleAndAxes", std::nullopt, true},
+                                           Case{"Clipping", ExampleItem::Fall12, false},
+                                           Case{"ViewTransformation", ExampleItem::Fall11, true}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -6,7 +6,7 @@
 // from that reading must stay within the field's range (or 32 bits without
 // one). The reference below knows nothing of the code under test: it checks
 // the text's form by hand and converts with strtoll.
-#include "app/SpinText.h"
+#include "app/state/SpinText.h"
 
 #include <cerrno>
 #include <cstdint>

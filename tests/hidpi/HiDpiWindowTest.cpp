@@ -8,6 +8,8 @@
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
 
+#include <optional>
+
 #include <QCheckBox>
 
 #include <QFrame>
@@ -40,10 +42,10 @@ TEST_F(HiDpiWindow, ClientInDevicePixelsIsTwiceTheLogicalSize)
 
     form->FormPaint();
     ASSERT_EQ(QOpenGLContext::currentContext(), form->Context());
-    EXPECT_EQ(DemoState.ViewportBox[0], 0);
-    EXPECT_EQ(DemoState.ViewportBox[1], 0);
-    EXPECT_EQ(DemoState.ViewportBox[2], logical.width() * kRatio);
-    EXPECT_EQ(DemoState.ViewportBox[3], logical.height() * kRatio);
+    EXPECT_EQ(DemoState.Scratch.ViewportBox[0], 0);
+    EXPECT_EQ(DemoState.Scratch.ViewportBox[1], 0);
+    EXPECT_EQ(DemoState.Scratch.ViewportBox[2], logical.width() * kRatio);
+    EXPECT_EQ(DemoState.Scratch.ViewportBox[3], logical.height() * kRatio);
     // Lines that no example has sized are two device pixels wide.
     GLfloat width = 0, size = 0;
     glGetFloatv(GL_LINE_WIDTH, &width);
@@ -97,8 +99,7 @@ namespace {
 
 struct Case {
     const char* name;
-    const char* example;  // for the tool
-    std::int8_t id;       // for the window
+    std::optional<ExampleItem> item;  // none: the title alone
     bool axes;
     int value1;
 };
@@ -115,7 +116,7 @@ TEST_P(HiDpiSnapshot, ToolPictureEqualsScreen)
 {
     const Case c = GetParam();
     if (c.axes) form->CheckBox1->click();
-    DemoState.CurrentExample = c.id;
+    DemoState.CurrentExample = c.item ? state::ExampleId(*c.item) : 0;
     form->Wert1->SetValue(c.value1);
     form->FormPaint();
     QTest::qWait(50);
@@ -123,7 +124,7 @@ TEST_P(HiDpiSnapshot, ToolPictureEqualsScreen)
     const QWidget* client = form->ClientArea();
     ASSERT_EQ(screen.size(), client->size() * kRatio);
 
-    const QImage snapshot = RunSnapshotTool(WindowSnapshotArgs(c.example, c.axes)
+    const QImage snapshot = RunSnapshotTool(WindowSnapshotArgs(c.item ? Example(*c.item).Number : "0", c.axes)
                                             << "--pixel-ratio" << "2" << "--values" << QString("%1,0,0").arg(c.value1));
     ASSERT_EQ(snapshot.size(), screen.size());
 
@@ -134,9 +135,9 @@ TEST_P(HiDpiSnapshot, ToolPictureEqualsScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, HiDpiSnapshot,
-                         ::testing::Values(Case{"TitleAndAxes", "0", 0, true, 0},
-                                           Case{"ViewTransformation", "5.10", 11, false, 0},
-                                           Case{"Clipping", "5.19", 12, false, 0},
-                                           Case{"Perspectives", "5.20", 21, true, 0},
-                                           Case{"RobotWire", "5.24", 33, true, 1}),
+                         ::testing::Values(Case{"TitleAndAxes", std::nullopt, true, 0},
+                                           Case{"ViewTransformation", ExampleItem::Fall11, false, 0},
+                                           Case{"Clipping", ExampleItem::Fall12, false, 0},
+                                           Case{"Perspectives", ExampleItem::Fall21, true, 0},
+                                           Case{"RobotWire", ExampleItem::Fall33, true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });

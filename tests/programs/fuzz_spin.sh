@@ -16,7 +16,7 @@ done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I"$src" "$src/tests/fuzz/SpinTextFuzz.cpp" "$src/app/SpinText.cpp" -o "$work/spin_fuzz"
+    -I"$src" "$src/tests/fuzz/SpinTextFuzz.cpp" "$src/app/state/SpinText.cpp" -o "$work/spin_fuzz"
 
 # Seeds: 9 bytes of field set-up (no range, step up) and the text.
 mkdir -p "$work/seeds" "$work/corpus"

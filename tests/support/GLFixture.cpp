@@ -16,15 +16,35 @@ std::ostream& operator<<(std::ostream& os, const RGB& c)
 void GLFixture::SetUp()
 {
     DemoState = TDemoState{};
-    gl = std::make_unique<OffscreenGL>(1920, 1080);
-    InitGlut();
-    SetUpRendering(DemoState);
+    gl = StartOffscreen(DemoState, 1920, 1080);
     inputs = FrameInputs{};
 }
 
 void GLFixture::TearDown()
 {
+    if (gl) CheckGL("at the end of the test", false);
     gl.reset();
+}
+
+void GLFixture::CheckGL(const char* when, bool stacks)
+{
+    for (GLenum e; (e = glGetError()) != GL_NO_ERROR;)
+        if (errorsAllowed == 0) ADD_FAILURE() << "OpenGL error 0x" << std::hex << e << std::dec << " " << when;
+    if (!stacks) return;
+    EXPECT_EQ(GetInt(GL_MODELVIEW_STACK_DEPTH), 1) << "modelview stack " << when;
+    EXPECT_EQ(GetInt(GL_PROJECTION_STACK_DEPTH), 1) << "projection stack " << when;
+}
+
+GLFixture::AllowGLErrors::AllowGLErrors(GLFixture& f) : fixture(f)
+{
+    ++fixture.errorsAllowed;
+}
+
+GLFixture::AllowGLErrors::~AllowGLErrors()
+{
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    --fixture.errorsAllowed;
 }
 
 void GLFixture::Frame()
@@ -34,6 +54,7 @@ void GLFixture::Frame()
     if (inputs.OuterWidth == 0) inputs.OuterWidth = width;
     FormPaint(DemoState, inputs, *gl);
     picture = gl->ReadRGB(width, height);
+    CheckGL("after a frame", true);
 }
 
 void GLFixture::Tick()

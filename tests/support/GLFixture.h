@@ -1,8 +1,10 @@
 // A fresh offscreen context with the program's creation steps run, and a
-// fresh demonstration state, for each picture test.
+// fresh demonstration state, for each picture test. Every test fails on an
+// OpenGL error, looked for after each Frame() and at the end of the test,
+// and on a modelview or projection stack not at depth 1 after a frame.
 #pragma once
 
-#include "app/DemoState.h"
+#include "app/state/DemoState.h"
 #include "render/Frame.h"
 #include "tools/offscreen/OffscreenGL.h"
 #include "support/Projection.h"
@@ -56,6 +58,19 @@ protected:
     // No GL error since the last check, and both matrix stacks at depth 1.
     void ExpectCleanGLState() const;
 
+    // While one lives, OpenGL errors fail nothing; they are cleared when it
+    // ends. For a test that provokes errors on purpose.
+    class AllowGLErrors {
+    public:
+        explicit AllowGLErrors(GLFixture& f);
+        ~AllowGLErrors();
+        AllowGLErrors(const AllowGLErrors&) = delete;
+        AllowGLErrors& operator=(const AllowGLErrors&) = delete;
+
+    private:
+        GLFixture& fixture;
+    };
+
     testmath::Mat4 FrameProjection() const;  // the frame's own projection
 
     // With WG_DUMP_DIR set, writes the last picture there as NAME.ppm, to
@@ -64,6 +79,12 @@ protected:
 
     std::unique_ptr<OffscreenGL> gl;
     std::vector<std::uint8_t> picture;  // top row first, RGB
+
+private:
+    // Fails the test on any pending OpenGL error (unless allowed) and, with
+    // stacks set, on a matrix stack not at depth 1.
+    void CheckGL(const char* when, bool stacks);
+    int errorsAllowed = 0;
 };
 
 // A cleared white picture of w x h pixels with one unit per pixel, origin at

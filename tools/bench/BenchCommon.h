@@ -1,9 +1,9 @@
-// Pieces shared by the benchmark and its bare-window floor: the ten examples,
-// how they are chosen for measuring, the operating system's accounting of
+// Pieces shared by the benchmark and its bare-window floor: how the examples
+// are chosen for measuring, the operating system's accounting of
 // processor time and peak memory, and the line a measuring child reports.
 #pragma once
 
-#include "app/DemoState.h"
+#include "app/state/DemoState.h"
 #include "render/Frame.h"
 
 #include <sys/resource.h>
@@ -13,18 +13,6 @@
 #include <string_view>
 
 namespace bench {
-
-struct Example {
-    const char* name;  // as in the menu, e.g. "5.23"
-    ExampleItem item;
-};
-
-constexpr Example kExamples[10] = {
-    {"5.4", ExampleItem::Fall1},   {"5.7", ExampleItem::Fall2},   {"5.10", ExampleItem::Fall11},
-    {"5.19", ExampleItem::Fall12}, {"5.20", ExampleItem::Fall21}, {"5.21", ExampleItem::Fall22},
-    {"5.22", ExampleItem::Fall31}, {"5.23", ExampleItem::Fall32}, {"5.24", ExampleItem::Fall33},
-    {"5.25", ExampleItem::Fall41},
-};
 
 // The movement item used while measuring: "Bewegung, alle Achsen".
 constexpr int kMotionItem = 4;
@@ -37,23 +25,16 @@ constexpr int kHeight = 1040;
 // renderer's shaders and fault in the buffers).
 constexpr int kWarmUpFrames = 5;
 
-inline const Example* FindExample(const char* name)
-{
-    for (const Example& e : kExamples)
-        if (std::string_view(e.name) == name) return &e;
-    return nullptr;
-}
-
 // Chooses the example as from its menu (the values reset first), with motion
 // about all axes, and gives the frame's inputs for a picture of
 // kWidth x kHeight with the menu's values.
-inline FrameInputs ChooseForMeasuring(TDemoState& s, const Example& e)
+inline FrameInputs ChooseForMeasuring(TDemoState& s, const ExampleInfo& e)
 {
     FrameInputs in;
     in.ClientWidth = kWidth;
     in.ClientHeight = kHeight;
     in.OuterWidth = kWidth;
-    ChooseExample(s, in, e.item);
+    ChooseExample(s, in, e.Item);
     state::RadioGroup1Click(s, kMotionItem);
     return in;
 }

@@ -8,6 +8,7 @@
 // Prints one RESULT line (processor time per frame over the FRAMES frames
 // after the warm-up, peak resident memory) and exits 0; 1 on any failure.
 #include "tools/bench/BenchCommon.h"
+#include "tools/common/ParseInt.h"
 
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
@@ -55,9 +56,9 @@ int main(int argc, char* argv[])
 {
     fedisableexcept(FE_ALL_EXCEPT);
     if (argc != 3) return Fail("usage: wuerfelgeometrik-bench-floor EXAMPLE FRAMES");
-    const bench::Example* example = bench::FindExample(argv[1]);
-    const int frames = std::atoi(argv[2]);
-    if (!example || frames <= 0) return Fail("bad example or frame count");
+    const ExampleInfo* example = FindExample(argv[1]);
+    int frames = 0;
+    if (!example || !ParseInt(argv[2], frames) || frames <= 0) return Fail("bad example or frame count");
 
     Display* display = XOpenDisplay(nullptr);
     if (!display) return Fail("cannot open the X display");
@@ -95,8 +96,7 @@ int main(int argc, char* argv[])
     // The program's creation steps, then the example chosen from its menu
     // with motion about all axes.
     TDemoState& s = DemoState;
-    InitGlut();
-    SetUpRendering(s);
+    StartDrawing(s);
     const FrameInputs in = bench::ChooseForMeasuring(s, *example);
     WindowSwap surface(display, window);
 

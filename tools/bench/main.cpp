@@ -24,6 +24,7 @@
 #include "app/WUERFELGEOMETRIK_U.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
+#include "tools/common/ParseInt.h"
 #include "tools/offscreen/OffscreenGL.h"
 
 #include <GL/gl.h>
@@ -85,7 +86,7 @@ double Median(std::vector<double> v)
 // ---------------------------------------------------------------- children
 
 // The real main window with one example, driven by its own timer.
-int ChildProgram(int argc, char* argv[], const bench::Example& example, int frames)
+int ChildProgram(int argc, char* argv[], const ExampleInfo& example, int frames)
 {
     // What the program's main does before the toolkit starts.
     SetUpProcess();
@@ -96,12 +97,8 @@ int ChildProgram(int argc, char* argv[], const bench::Example& example, int fram
 
     // As a user does it: open the example's menu (which resets the three
     // values), choose the example, choose the motion about all axes.
-    QMenu* const menus[] = {form->Fall1bis, form->Fall11bis, form->Fall21bis, form->Fall31bis,
-                            form->Fall41bis};
-    QAction* const items[] = {form->Fall1,  form->Fall2,  form->Fall11, form->Fall12, form->Fall21,
-                              form->Fall22, form->Fall31, form->Fall32, form->Fall33, form->Fall41};
-    emit menus[static_cast<int>(state::MenuOf(example.item))]->aboutToShow();
-    items[static_cast<int>(example.item)]->trigger();
+    emit form->ExampleMenuBox(example.Menu)->aboutToShow();
+    form->ExampleAction(example.Item)->trigger();
     form->RadioGroup1->Item(bench::kMotionItem)->click();
 
     // Connected after the window's own handler: runs once the tick's frame
@@ -131,20 +128,18 @@ int ChildProgram(int argc, char* argv[], const bench::Example& example, int fram
 }
 
 // Frame times offscreen, each frame finished by glFinish.
-int ChildOffscreen(const bench::Example& example, int frames)
+int ChildOffscreen(const ExampleInfo& example, int frames)
 {
     try {
-        OffscreenGL gl(bench::kWidth, bench::kHeight);
         TDemoState& s = DemoState;
-        InitGlut();
-        SetUpRendering(s);
+        const std::unique_ptr<OffscreenGL> gl = StartOffscreen(s, bench::kWidth, bench::kHeight);
         const FrameInputs in = bench::ChooseForMeasuring(s, example);
         std::vector<double> ms;
         ms.reserve(static_cast<std::size_t>(frames));
         for (int i = 0; i < bench::kWarmUpFrames + frames; ++i) {
             state::Timer1Timer(s);
             const double t0 = bench::MonotonicSeconds();
-            FormPaint(s, in, gl);
+            FormPaint(s, in, *gl);
             glFinish();
             const double t1 = bench::MonotonicSeconds();
             if (i >= bench::kWarmUpFrames) ms.push_back((t1 - t0) * 1000.0);
@@ -331,28 +326,17 @@ bool ParseCount(const char* text, int& value)
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[])
-{
-    fedisableexcept(FE_ALL_EXCEPT);
-
-    if (argc == 4 && (std::strcmp(argv[1], "--child-program") == 0 || std::strcmp(argv[1], "--child-offscreen") == 0)) {
-        const bench::Example* e = bench::FindExample(argv[2]);
-        int frames = 0;
-        if (!e || !ParseCount(argv[3], frames)) return Usage("bad child arguments");
-        if (std::strcmp(argv[1], "--child-program") == 0) {
-            int qtArgc = 1;
-            return ChildProgram(qtArgc, argv, *e, frames);
-        }
-        return ChildOffscreen(*e, frames);
-    }
-
+struct BenchOptions {
     int frames = kDefaultFrames, offscreenFrames = kDefaultOffscreenFrames, starts = kDefaultStarts,
         rounds = kDefaultRounds;
-    const std::string dir = SelfDirectory();
+    std::string dir = SelfDirectory();  // where the benchmark's own programs are
     std::string program = dir + "/wuerfelgeometrik";
-    std::vector<const bench::Example*> examples;
+    std::vector<const ExampleInfo*> examples;
+};
+
+// The command line of the parent; an exit code when the program is to end at once.
+std::optional<int> ParseArguments(int argc, char* argv[], BenchOptions& o)
+{
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -360,66 +344,81 @@ int main(int argc, char* argv[])
             Usage(nullptr);
             return 0;
         } else if (a == "--frames" && hasValue) {
-            if (!ParseCount(argv[++i], frames)) return Usage("--frames needs a count from 1 to 100000");
+            if (!ParseCount(argv[++i], o.frames)) return Usage("--frames needs a count from 1 to 100000");
         } else if (a == "--rounds" && hasValue) {
-            if (!ParseCount(argv[++i], rounds) || rounds > 100) return Usage("--rounds needs a count from 1 to 100");
+            if (!ParseCount(argv[++i], o.rounds) || o.rounds > 100) return Usage("--rounds needs a count from 1 to 100");
         } else if (a == "--offscreen-frames" && hasValue) {
-            if (!ParseCount(argv[++i], offscreenFrames))
+            if (!ParseCount(argv[++i], o.offscreenFrames))
                 return Usage("--offscreen-frames needs a count from 1 to 100000");
         } else if (a == "--starts" && hasValue) {
-            if (!ParseCount(argv[++i], starts)) return Usage("--starts needs a count from 1 to 100000");
+            if (!ParseCount(argv[++i], o.starts)) return Usage("--starts needs a count from 1 to 100000");
         } else if (a == "--program" && hasValue) {
-            program = argv[++i];
+            o.program = argv[++i];
         } else if (a == "--examples" && hasValue) {
             std::string list = argv[++i];
             std::size_t pos = 0;
             while (pos <= list.size()) {
                 const auto end = std::min(list.find(',', pos), list.size());
-                const bench::Example* e = bench::FindExample(list.substr(pos, end - pos).c_str());
+                const ExampleInfo* e = FindExample(list.substr(pos, end - pos).c_str());
                 if (!e) return Usage("unknown example in --examples");
-                examples.push_back(e);
+                o.examples.push_back(e);
                 pos = end + 1;
             }
         } else {
             return Usage(("unknown or incomplete option " + a).c_str());
         }
     }
-    if (examples.empty())
-        for (const bench::Example& e : bench::kExamples) examples.push_back(&e);
+    if (o.examples.empty())
+        for (const ExampleInfo& e : kExamples) o.examples.push_back(&e);
 
-    const std::string self = dir + "/wuerfelgeometrik-bench";
-    const std::string floor = dir + "/wuerfelgeometrik-bench-floor";
-    if (access(program.c_str(), X_OK) != 0 || access(floor.c_str(), X_OK) != 0) {
-        std::fprintf(stderr, "wuerfelgeometrik-bench: %s or %s is missing\n", program.c_str(), floor.c_str());
-        return 1;
+    return std::nullopt;
+}
+
+// One example's figures: the floor's and the program's runs combined, and
+// the offscreen run.
+struct Row {
+    const ExampleInfo* e;
+    Fields floor, program, offscreen;
+};
+
+struct Results {
+    std::vector<Row> rows;
+    std::vector<double> startTimes, onlyClientTimes;  // ms to the first frame
+};
+
+// Runs every measurement in child processes; nothing when one failed.
+std::optional<Results> Measure(const BenchOptions& o)
+{
+    const std::string self = o.dir + "/wuerfelgeometrik-bench";
+    const std::string floor = o.dir + "/wuerfelgeometrik-bench-floor";
+    if (access(o.program.c_str(), X_OK) != 0 || access(floor.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "wuerfelgeometrik-bench: %s or %s is missing\n", o.program.c_str(), floor.c_str());
+        return std::nullopt;
     }
 
-    struct Row {
-        const bench::Example* e;
-        Fields floor, program, offscreen;
-    };
-    std::vector<Row> rows;
-    for (const bench::Example* e : examples) {
+    Results results;
+    std::vector<Row>& rows = results.rows;
+    for (const ExampleInfo* e : o.examples) {
         std::vector<Fields> floorRuns, programRuns;
-        for (int r = 1; r <= rounds; ++r) {
-            std::fprintf(stderr, "example %s, round %d of %d: floor ...", e->name, r, rounds);
-            auto f = RunChild({floor, e->name, std::to_string(frames)});
+        for (int r = 1; r <= o.rounds; ++r) {
+            std::fprintf(stderr, "example %s, round %d of %d: floor ...", e->Number, r, o.rounds);
+            auto f = RunChild({floor, e->Number, std::to_string(o.frames)});
             std::fprintf(stderr, " program ...\n");
-            auto p = RunChild({self, "--child-program", e->name, std::to_string(frames)});
+            auto p = RunChild({self, "--child-program", e->Number, std::to_string(o.frames)});
             if (!f || !p) {
-                std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->name);
-                return 1;
+                std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->Number);
+                return std::nullopt;
             }
             floorRuns.push_back(*f);
             programRuns.push_back(*p);
         }
-        std::fprintf(stderr, "example %s: offscreen ...\n", e->name);
-        auto o = RunChild({self, "--child-offscreen", e->name, std::to_string(offscreenFrames)});
-        if (!o) {
-            std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->name);
-            return 1;
+        std::fprintf(stderr, "example %s: offscreen ...\n", e->Number);
+        auto off = RunChild({self, "--child-offscreen", e->Number, std::to_string(o.offscreenFrames)});
+        if (!off) {
+            std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->Number);
+            return std::nullopt;
         }
-        rows.push_back({e, CombineRuns(floorRuns), CombineRuns(programRuns), *o});
+        rows.push_back({e, CombineRuns(floorRuns), CombineRuns(programRuns), *off});
     }
 
     // A desktop always has clients on its display (window manager, panel).
@@ -433,37 +432,68 @@ int main(int argc, char* argv[])
     Display* desktop = XOpenDisplay(nullptr);
     if (!desktop) {
         std::fprintf(stderr, "wuerfelgeometrik-bench: cannot open the X display\n");
-        return 1;
+        return std::nullopt;
     }
-    const auto startTimes = StartSeries(program, starts);
+    const auto startTimes = StartSeries(o.program, o.starts);
     XCloseDisplay(desktop);
     std::fprintf(stderr, "starts as the only client ...\n");
-    const auto onlyClientTimes = StartSeries(program, starts);
-    if (!startTimes || !onlyClientTimes) return 1;
+    const auto onlyClientTimes = StartSeries(o.program, o.starts);
+    if (!startTimes || !onlyClientTimes) return std::nullopt;
+    results.startTimes = *startTimes;
+    results.onlyClientTimes = *onlyClientTimes;
+    return results;
+}
 
+// Prints the table and the targets.
+void Report(const BenchOptions& o, const Results& results)
+{
     std::printf("%d frames at 10 per second per run, %d runs of each side per example (median CPU, largest "
                 "peak memory); offscreen %d frames at %dx%d\n\n",
-                frames, rounds, offscreenFrames, bench::kWidth, bench::kHeight);
+                o.frames, o.rounds, o.offscreenFrames, bench::kWidth, bench::kHeight);
     std::printf("| Example | CPU/frame floor ms | CPU/frame program ms | ratio | peak RSS floor MiB "
                 "| peak RSS program MiB | ratio | offscreen median ms | offscreen p95 ms |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     double worstCpu = 0, worstMem = 0;
-    for (const Row& r : rows) {
+    for (const Row& r : results.rows) {
         const double cf = r.floor.at("cpu_ms_per_frame"), cp = r.program.at("cpu_ms_per_frame");
         const double mf = r.floor.at("peak_rss_kib") / 1024.0, mp = r.program.at("peak_rss_kib") / 1024.0;
         const double cpuRatio = cf > 0 ? cp / cf : 0, memRatio = mf > 0 ? mp / mf : 0;
         worstCpu = std::max(worstCpu, cpuRatio);
         worstMem = std::max(worstMem, memRatio);
-        std::printf("| %s | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f | %.2f | %.2f |\n", r.e->name, cf, cp, cpuRatio,
+        std::printf("| %s | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f | %.2f | %.2f |\n", r.e->Number, cf, cp, cpuRatio,
                     mf, mp, memRatio, r.offscreen.at("median_ms"), r.offscreen.at("p95_ms"));
     }
-    const double startMedian = Median(*startTimes);
+    const double startMedian = Median(results.startTimes);
     std::printf("\n");
-    PrintStarts(("Start to first frame on screen (" + std::to_string(starts) + " starts)").c_str(), *startTimes);
-    PrintStarts("The same as the display's only client", *onlyClientTimes);
+    PrintStarts(("Start to first frame on screen (" + std::to_string(o.starts) + " starts)").c_str(), results.startTimes);
+    PrintStarts("The same as the display's only client", results.onlyClientTimes);
     std::printf("Targets: CPU ratio %.2f (at most 1.30: %s), memory ratio %.2f (at most 1.30: %s), "
                 "start %.0f ms (at most 400: %s)\n",
                 worstCpu, worstCpu <= 1.3 ? "met" : "NOT met", worstMem, worstMem <= 1.3 ? "met" : "NOT met",
                 startMedian, startMedian <= 400 ? "met" : "NOT met");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    fedisableexcept(FE_ALL_EXCEPT);
+
+    if (argc == 4 && (std::strcmp(argv[1], "--child-program") == 0 || std::strcmp(argv[1], "--child-offscreen") == 0)) {
+        const ExampleInfo* e = FindExample(argv[2]);
+        int frames = 0;
+        if (!e || !ParseCount(argv[3], frames)) return Usage("bad child arguments");
+        if (std::strcmp(argv[1], "--child-program") == 0) {
+            int qtArgc = 1;
+            return ChildProgram(qtArgc, argv, *e, frames);
+        }
+        return ChildOffscreen(*e, frames);
+    }
+
+    BenchOptions o;
+    if (const auto code = ParseArguments(argc, argv, o)) return *code;
+    const auto results = Measure(o);
+    if (!results) return 1;
+    Report(o, *results);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "OffscreenGL.h"
 
+#include "render/RenderSetup.h"
+
 #include <GL/gl.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -127,4 +129,11 @@ std::vector<std::uint8_t> OffscreenGL::ReadRGB(int width, int height) const
         std::copy_n(bottomUp.data() + static_cast<std::size_t>(height - 1 - y) * row, row,
                     topDown.data() + static_cast<std::size_t>(y) * row);
     return topDown;
+}
+
+std::unique_ptr<OffscreenGL> StartOffscreen(TDemoState& s, int width, int height, double pixelRatio)
+{
+    auto gl = std::make_unique<OffscreenGL>(width, height);
+    StartDrawing(s, pixelRatio);
+    return gl;
 }

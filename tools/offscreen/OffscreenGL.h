@@ -7,6 +7,7 @@
 #include "render/Frame.h"
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -42,3 +43,8 @@ private:
     int maxHeight_ = 0;
     int depthBits_ = 0;
 };
+
+// The start-up of the offscreen programs and the picture tests: a context of
+// width x height made current, then the program's creation steps on s
+// (StartDrawing). Throws as the constructor does.
+std::unique_ptr<OffscreenGL> StartOffscreen(TDemoState& s, int width, int height, double pixelRatio = 1.0);

@@ -1,6 +1,7 @@
 #include "SnapshotOptions.h"
 
-#include <charconv>
+#include "tools/common/ParseInt.h"
+
 #include <cstdio>
 #include <cstdint>
 #include <limits>
@@ -28,17 +29,6 @@ const char* const kSnapshotUsage =
 
 namespace {
 
-template <class Int>
-bool ParseInt(const std::string& text, Int& value)
-{
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
-    if (first == last) return false;
-    auto [ptr, ec] = std::from_chars(first, last, value);
-    return ec == std::errc() && ptr == last;
-}
-
 std::vector<std::string> Split(const std::string& text, char sep)
 {
     std::vector<std::string> parts;
@@ -55,25 +45,14 @@ std::vector<std::string> Split(const std::string& text, char sep)
 
 bool ParseExampleNumber(const std::string& text, std::optional<ExampleItem>& item)
 {
-    static const struct {
-        const char* number;
-        ExampleItem item;
-    } kExamples[] = {
-        {"5.4", ExampleItem::Fall1},   {"5.7", ExampleItem::Fall2},   {"5.10", ExampleItem::Fall11},
-        {"5.19", ExampleItem::Fall12}, {"5.20", ExampleItem::Fall21}, {"5.21", ExampleItem::Fall22},
-        {"5.22", ExampleItem::Fall31}, {"5.23", ExampleItem::Fall32}, {"5.24", ExampleItem::Fall33},
-        {"5.25", ExampleItem::Fall41},
-    };
     if (text == "0") {
         item.reset();
         return true;
     }
-    for (const auto& e : kExamples)
-        if (text == e.number) {
-            item = e.item;
-            return true;
-        }
-    return false;
+    const ExampleInfo* e = FindExample(text);
+    if (!e) return false;
+    item = e->Item;
+    return true;
 }
 
 std::string FramePath(const std::string& out, int number)

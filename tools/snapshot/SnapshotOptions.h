@@ -1,7 +1,7 @@
 // The snapshot tool's command line.
 #pragma once
 
-#include "app/DemoState.h"
+#include "app/state/DemoState.h"
 
 #include <optional>
 #include <string>

@@ -91,12 +91,10 @@ int main(int argc, char** argv)
     const int width = o.width * o.pixelRatio, height = o.height * o.pixelRatio;
     std::unique_ptr<OffscreenGL> gl;
     try {
-        gl = std::make_unique<OffscreenGL>(width, height);
+        gl = StartOffscreen(DemoState, width, height, o.pixelRatio);
     } catch (const std::exception& e) {
         return Fail(1, e.what());
     }
-    InitGlut();
-    SetUpRendering(DemoState, o.pixelRatio);
 
     FrameInputs in;
     in.ClientWidth = width;

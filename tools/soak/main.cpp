@@ -9,9 +9,10 @@
 //
 // Prints its figures and exits 0 when every check holds, 1 when one fails,
 // 2 on bad arguments, 3 when no OpenGL context can be had.
-#include "app/DemoState.h"
+#include "app/state/DemoState.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
+#include "tools/common/ParseInt.h"
 #include "tools/offscreen/OffscreenGL.h"
 
 #include <GL/gl.h>
@@ -27,6 +28,7 @@
 #include <iterator>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 // Every quadric object the core creates or deletes passes through these two
@@ -118,25 +120,26 @@ int StateQuadrics(const TDemoState& s)
     return (s.SphereQuadric != nullptr) + (s.CylinderQuadric != nullptr) + (s.DiskQuadric != nullptr);
 }
 
-bool ParseFrames(const char* text, long& frames)
+bool ParseCount(const char* text, long& value)
 {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || v <= 0 || v > 1000000000L) return false;
-    frames = v;
+    long v = 0;
+    if (!ParseInt(text, v) || v <= 0 || v > 1000000000L) return false;
+    value = v;
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
-{
+struct SoakOptions {
     long frames = 100000;
-    long every = 0;
+    long every = 0;  // print the resident memory every so many frames; 0: never
+};
+
+// The command line; an exit code when the program is to end at once.
+std::optional<int> ParseArguments(int argc, char** argv, SoakOptions& o)
+{
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc && ParseFrames(argv[i + 1], frames)) {
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc && ParseCount(argv[i + 1], o.frames)) {
             ++i;
-        } else if (std::strcmp(argv[i], "--progress") == 0 && i + 1 < argc && ParseFrames(argv[i + 1], every)) {
+        } else if (std::strcmp(argv[i], "--progress") == 0 && i + 1 < argc && ParseCount(argv[i + 1], o.every)) {
             ++i;
         } else if (std::strcmp(argv[i], "--help") == 0) {
             std::puts("usage: wuerfelgeometrik-soak [--frames N] [--progress M]\n"
@@ -149,113 +152,120 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    return std::nullopt;
+}
 
-    std::unique_ptr<OffscreenGL> gl;
-    try {
-        gl = std::make_unique<OffscreenGL>(kWidth, kHeight);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "wuerfelgeometrik-soak: %s\n", e.what());
-        return 3;
-    }
-    InitGlut();
-    SetUpRendering(DemoState);
-    while (glGetError() != GL_NO_ERROR) {
-    }
-
-    FrameInputs in;
-    in.ClientWidth = kWidth;
-    in.ClientHeight = kHeight;
-    in.OuterWidth = kWidth;
-    Lcg rng;
-
+// What the run saw.
+struct SoakFigures {
+    long frames = 0;
+    double seconds = 0;
     long glErrors = 0;
     GLenum firstError = GL_NO_ERROR;
     long firstErrorFrame = -1;
     GLint modelviewMin = 1 << 30, modelviewMax = 0, projectionMin = 1 << 30, projectionMax = 0;
     long quadricsMostAlive = 0;
     bool robotDrawn = false;
-    long rssWarm = -1, rssWarmNow = -1, rssFloor = -1;
+    long rssWarm = -1, rssWarmNow = -1, rssFloor = -1, rssEnd = -1;
+};
+
+// Draws the frames, with the user's work between them, and watches each.
+SoakFigures Run(const SoakOptions& o, OffscreenGL& gl)
+{
+    SoakFigures f;
+    f.frames = o.frames;
+    FrameInputs in;
+    in.ClientWidth = kWidth;
+    in.ClientHeight = kHeight;
+    in.OuterWidth = kWidth;
+    Lcg rng;
+
     std::size_t next = 0, motion = 0, speed = 0;
     const auto start = std::chrono::steady_clock::now();
 
-    for (long f = 0; f < frames; ++f) {
+    for (long frame = 0; frame < o.frames; ++frame) {
         // The user's work between frames.
-        if (f % 37 == 0) {
+        if (frame % 37 == 0) {
             ChooseExample(DemoState, in, kOrder[next++ % 10]);
         }
-        if (f % 23 == 5) state::RadioGroup1Click(DemoState, kMotions[motion++ % std::size(kMotions)]);
-        if (f % 11 == 3) in.Speed = kSpeeds[speed++ % std::size(kSpeeds)];
-        if (f % 13 == 7) {
+        if (frame % 23 == 5) state::RadioGroup1Click(DemoState, kMotions[motion++ % std::size(kMotions)]);
+        if (frame % 11 == 3) in.Speed = kSpeeds[speed++ % std::size(kSpeeds)];
+        if (frame % 13 == 7) {
             in.Value1 = rng.Between(-20, 6);  // the range of Wert1
             in.Value2 = rng.Between(-5, 400);
             in.Value3 = rng.Between(-100, 100);
         }
-        if (f % 101 == 50) state::RadioGroup2Click(DemoState, DemoState.Perspective ? 1 : 0);
-        if (f % 59 == 29) state::CheckBox1Click(DemoState);
-        if (f % 300 == 150 || f % 300 == 180) state::CheckBox2Click(DemoState);
+        if (frame % 101 == 50) state::RadioGroup2Click(DemoState, DemoState.Perspective ? 1 : 0);
+        if (frame % 59 == 29) state::CheckBox1Click(DemoState);
+        if (frame % 300 == 150 || frame % 300 == 180) state::CheckBox2Click(DemoState);
 
         // A tick paints at once; every 17th frame is a paint request of the
         // window system instead, which does not advance the clock.
-        if (f % 17 != 16) state::Timer1Timer(DemoState);
-        FormPaint(DemoState, in, *gl);
+        if (frame % 17 != 16) state::Timer1Timer(DemoState);
+        FormPaint(DemoState, in, gl);
         glFinish();
-        if (DemoState.CurrentExample == 33) robotDrawn = true;
+        if (DemoState.CurrentExample == state::ExampleId(ExampleItem::Fall33)) f.robotDrawn = true;
 
         for (GLenum e; (e = glGetError()) != GL_NO_ERROR;) {
-            if (glErrors == 0) {
-                firstError = e;
-                firstErrorFrame = f;
+            if (f.glErrors == 0) {
+                f.firstError = e;
+                f.firstErrorFrame = frame;
             }
-            ++glErrors;
-            if (glErrors > 1000) break;  // a lost context reports forever
+            ++f.glErrors;
+            if (f.glErrors > 1000) break;  // a lost context reports forever
         }
         GLint mv = 0, pr = 0;
         glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &mv);
         glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &pr);
-        modelviewMin = std::min(modelviewMin, mv);
-        modelviewMax = std::max(modelviewMax, mv);
-        projectionMin = std::min(projectionMin, pr);
-        projectionMax = std::max(projectionMax, pr);
-        quadricsMostAlive = std::max(quadricsMostAlive, gQuadricsCreated - gQuadricsDeleted);
+        f.modelviewMin = std::min(f.modelviewMin, mv);
+        f.modelviewMax = std::max(f.modelviewMax, mv);
+        f.projectionMin = std::min(f.projectionMin, pr);
+        f.projectionMax = std::max(f.projectionMax, pr);
+        f.quadricsMostAlive = std::max(f.quadricsMostAlive, gQuadricsCreated - gQuadricsDeleted);
 
-        if (every > 0 && (f + 1) % every == 0) {
-            std::printf("after %ld frames: resident memory %ld KiB, GL errors %ld\n", f + 1, ResidentKiB(), glErrors);
+        if (o.every > 0 && (frame + 1) % o.every == 0) {
+            std::printf("after %ld frames: resident memory %ld KiB, GL errors %ld\n", frame + 1, ResidentKiB(), f.glErrors);
             std::fflush(stdout);
         }
-        const long warmAt = std::min(frames, kWarmUpFrames);
-        const long drawn = f + 1;
+        const long warmAt = std::min(o.frames, kWarmUpFrames);
+        const long drawn = frame + 1;
         const bool inWarmWindow = drawn > warmAt - kWindow && drawn <= warmAt;
-        const bool inEndWindow = drawn > frames - kWindow;
-        if ((drawn % kSampleEvery == 0 && (inWarmWindow || inEndWindow)) || drawn == warmAt || drawn == frames) {
+        const bool inEndWindow = drawn > o.frames - kWindow;
+        if ((drawn % kSampleEvery == 0 && (inWarmWindow || inEndWindow)) || drawn == warmAt || drawn == o.frames) {
             const long rss = ResidentKiB();
-            if (inEndWindow && drawn > warmAt) rssFloor = rssFloor < 0 ? rss : std::min(rssFloor, rss);
-            if (inWarmWindow) rssWarm = rssWarm < 0 ? rss : std::min(rssWarm, rss);
+            if (inEndWindow && drawn > warmAt) f.rssFloor = f.rssFloor < 0 ? rss : std::min(f.rssFloor, rss);
+            if (inWarmWindow) f.rssWarm = f.rssWarm < 0 ? rss : std::min(f.rssWarm, rss);
             if (drawn == warmAt) {
-                rssWarmNow = rss;
+                f.rssWarmNow = rss;
                 std::printf("resident memory after %ld frames: %ld KiB (lowest over the last %ld frames: %ld KiB)\n",
-                            drawn, rss, std::min(kWindow, warmAt), rssWarm);
+                            drawn, rss, std::min(kWindow, warmAt), f.rssWarm);
                 std::fflush(stdout);
             }
         }
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const long rssEnd = ResidentKiB();
-    if (rssFloor < 0) rssFloor = rssWarm;  // too short a run for a window of its own
+    f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    f.rssEnd = ResidentKiB();
+    if (f.rssFloor < 0) f.rssFloor = f.rssWarm;  // too short a run for a window of its own
+    return f;
+}
+
+// Prints the figures and the checks; the exit code.
+int Report(const SoakFigures& f)
+{
     const long alive = gQuadricsCreated - gQuadricsDeleted;
     const int kept = StateQuadrics(DemoState);
 
-    std::printf("frames drawn: %ld (%.1f s, %.0f frames/s)\n", frames, seconds, frames / seconds);
-    std::printf("GL errors seen: %ld", glErrors);
-    if (glErrors) std::printf(" (first 0x%04X after frame %ld)", firstError, firstErrorFrame);
+    std::printf("frames drawn: %ld (%.1f s, %.0f frames/s)\n", f.frames, f.seconds, f.frames / f.seconds);
+    std::printf("GL errors seen: %ld", f.glErrors);
+    if (f.glErrors) std::printf(" (first 0x%04X after frame %ld)", f.firstError, f.firstErrorFrame);
     std::printf("\n");
     std::printf("quadric objects alive: %ld (at most %ld at any time; created %ld, deleted %ld; held by the state %d)\n",
-                alive, quadricsMostAlive, gQuadricsCreated, gQuadricsDeleted, kept);
-    std::printf("matrix stack depths after frames: modelview %d..%d, projection %d..%d\n", modelviewMin, modelviewMax,
-                projectionMin, projectionMax);
-    std::printf("resident memory at the end: %ld KiB (lowest over the last %ld frames: %ld KiB)\n", rssEnd,
-                std::min(kWindow, frames), rssFloor);
+                alive, f.quadricsMostAlive, gQuadricsCreated, gQuadricsDeleted, kept);
+    std::printf("matrix stack depths after frames: modelview %d..%d, projection %d..%d\n", f.modelviewMin, f.modelviewMax,
+                f.projectionMin, f.projectionMax);
+    std::printf("resident memory at the end: %ld KiB (lowest over the last %ld frames: %ld KiB)\n", f.rssEnd,
+                std::min(kWindow, f.frames), f.rssFloor);
     std::printf("memory growth after warm-up: %ld KiB (lowest readings), %ld KiB (single readings)\n",
-                rssFloor - rssWarm, rssEnd - rssWarmNow);
+                f.rssFloor - f.rssWarm, f.rssEnd - f.rssWarmNow);
 
     bool pass = true;
     auto check = [&pass](bool ok, const char* what) {
@@ -264,15 +274,34 @@ int main(int argc, char** argv)
             pass = false;
         }
     };
-    check(glErrors == 0, "no OpenGL error");
-    check(quadricsMostAlive <= 3 && kept <= 3, "at most three quadric objects");
-    check(!robotDrawn || (alive == 3 && kept == 3), "three quadric objects once the robot has been drawn");
-    check(modelviewMin == 1 && modelviewMax == 1 && projectionMin == 1 && projectionMax == 1,
+    check(f.glErrors == 0, "no OpenGL error");
+    check(f.quadricsMostAlive <= 3 && kept <= 3, "at most three quadric objects");
+    check(!f.robotDrawn || (alive == 3 && kept == 3), "three quadric objects once the robot has been drawn");
+    check(f.modelviewMin == 1 && f.modelviewMax == 1 && f.projectionMin == 1 && f.projectionMax == 1,
           "both matrix stacks at depth 1 after every frame");
     if (kAddressSanitizer)
         std::printf("memory growth not judged under AddressSanitizer (leaks are checked at exit)\n");
     else
-        check(rssWarm > 0 && rssFloor > 0 && rssFloor - rssWarm < kMaxGrowthKiB, "memory growth under 1 MiB after warm-up");
+        check(f.rssWarm > 0 && f.rssFloor > 0 && f.rssFloor - f.rssWarm < kMaxGrowthKiB, "memory growth under 1 MiB after warm-up");
     std::printf("result: %s\n", pass ? "pass" : "FAIL");
     return pass ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    SoakOptions o;
+    if (const auto code = ParseArguments(argc, argv, o)) return *code;
+
+    std::unique_ptr<OffscreenGL> gl;
+    try {
+        gl = StartOffscreen(DemoState, kWidth, kHeight);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "wuerfelgeometrik-soak: %s\n", e.what());
+        return 3;
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return Report(Run(o, *gl));
 }

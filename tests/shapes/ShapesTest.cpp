@@ -274,7 +274,7 @@ TEST_F(ShapesTest, SquareShowsBlueInFrontAndRedBehind)
     glDisable(GL_LIGHTING);
     for (double side : {1.0, -1.0}) {
         Begin(Ortho(-4, 4, -4, 4, 1, 30), LookAt(0, 0, 10 * side, 0, 0, 0, 0, 1, 0));
-        DrawSquare(GL_QUADS, GL_FILL, 4.0f, GL_FLAT);
+        DrawSquare(GL_QUADS, GL_FILL, 4.0f, GL_FLAT, 1.0);
         Read();
         const RGB expected = side > 0 ? RGB{0, 0, 255} : RGB{255, 0, 0};
         EXPECT_EQ(PixelAt(At(0, 0, 0)), expected) << "side " << side;
@@ -298,7 +298,7 @@ TEST_F(ShapesTest, SquareAsPointsAndAsOutline)
     };
     for (const Case c : {Case{GL_POINTS, 1, 0, 0}, Case{GL_LINE_LOOP, 1, 1, 0}, Case{GL_QUADS, 1, 1, 1}}) {
         Begin(Ortho(-4, 4, -4, 4, 1, 30), LookAt(0, 0, 10, 0, 0, 0, 0, 1, 0));
-        DrawSquare(c.mode, GL_FILL, 4.0f, GL_FLAT);
+        DrawSquare(c.mode, GL_FILL, 4.0f, GL_FLAT, 1.0);
         Read();
         const WindowPoint corner = At(2, 2, 0), mid = At(0, 2, 0), centre = At(0, 0, 0);
         EXPECT_EQ(Around(corner, 1, NotBackground) > 0, c.corner == 1) << c.mode;
@@ -325,7 +325,7 @@ TEST_F(ShapesTest, LatticeOfOtherKindsDrawsNothingAndRestoresTheMatrix)
         glEnable(GL_LIGHTING);
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         Begin(Ortho(-6, 6, -6, 6, 1, 40), LookAt(10, 12, 14, 0, 0, 0, 0, 1, 0));
-        DrawCubeLattice(static_cast<std::uint8_t>(kind), GL_QUADS, GL_FILL, 2.0f, GL_FLAT);
+        DrawCubeLattice(static_cast<std::uint8_t>(kind), GL_QUADS, GL_FILL, 2.0f, GL_FLAT, 1.0);
         Read();
         EXPECT_EQ(Count(0, 0, width, height, NotBackground), 0) << "kind " << kind;
         // Neither routine ran: their state changes are absent.
@@ -362,7 +362,7 @@ TEST_P(LatticeTest, NineCopiesInEachOfThreeLayers)
     int copies = 0;
     for (double layer : {-3.0, 0.0, 3.0}) {
         Begin(Ortho(-6, 6, -6, 6, 10 - (layer + 1.5), 10 - (layer - 1.5)), LookAt(0, 0, 10, 0, 0, 0, 0, 1, 0));
-        DrawCubeLattice(static_cast<std::uint8_t>(lc.kind), GL_QUADS, GL_FILL, lc.edge, GL_FLAT);
+        DrawCubeLattice(static_cast<std::uint8_t>(lc.kind), GL_QUADS, GL_FILL, lc.edge, GL_FLAT, 1.0);
         Read();
         for (double x : {-3.0, 0.0, 3.0})
             for (double y : {-3.0, 0.0, 3.0}) {

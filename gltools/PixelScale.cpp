@@ -5,8 +5,6 @@
 
 namespace {
 
-double frameRatio = 1.0;
-
 // x * ratio to the nearest integer, ties to even, within the range of GLint.
 GLint Scale(long long value, double ratio)
 {
@@ -15,10 +13,11 @@ GLint Scale(long long value, double ratio)
     return static_cast<GLint>(scaled < lo ? lo : scaled > hi ? hi : scaled);
 }
 
-GLfloat ScaleFloat(GLfloat value)
+GLfloat ScaleFloat(GLfloat value, double ratio)
 {
-    if (frameRatio == 1.0) return value;
-    return static_cast<GLfloat>(static_cast<double>(value) * frameRatio);
+    ratio = ValidPixelRatio(ratio);
+    if (ratio == 1.0) return value;
+    return static_cast<GLfloat>(static_cast<double>(value) * ratio);
 }
 
 }  // namespace
@@ -28,36 +27,27 @@ double ValidPixelRatio(double ratio)
     return std::isfinite(ratio) && ratio > 0.0 ? ratio : 1.0;
 }
 
-void SetPixelRatio(double ratio)
+void ScaledViewport(double ratio, GLint x, GLint y, GLsizei width, GLsizei height)
 {
-    frameRatio = ValidPixelRatio(ratio);
-}
-
-double PixelRatio()
-{
-    return frameRatio;
-}
-
-void ScaledViewport(GLint x, GLint y, GLsizei width, GLsizei height)
-{
-    if (frameRatio == 1.0) {
+    ratio = ValidPixelRatio(ratio);
+    if (ratio == 1.0) {
         glViewport(x, y, width, height);
         return;
     }
-    const GLint x0 = Scale(x, frameRatio), y0 = Scale(y, frameRatio);
-    const GLint x1 = Scale(static_cast<long long>(x) + width, frameRatio);
-    const GLint y1 = Scale(static_cast<long long>(y) + height, frameRatio);
+    const GLint x0 = Scale(x, ratio), y0 = Scale(y, ratio);
+    const GLint x1 = Scale(static_cast<long long>(x) + width, ratio);
+    const GLint y1 = Scale(static_cast<long long>(y) + height, ratio);
     glViewport(x0, y0, x1 - x0, y1 - y0);
 }
 
-GLfloat ScaledLineWidth(GLfloat width)
+GLfloat ScaledLineWidth(GLfloat width, double ratio)
 {
-    return ScaleFloat(width);
+    return ScaleFloat(width, ratio);
 }
 
-GLfloat ScaledPointSize(GLfloat size)
+GLfloat ScaledPointSize(GLfloat size, double ratio)
 {
-    return ScaleFloat(size);
+    return ScaleFloat(size, ratio);
 }
 
 std::int32_t ScaledFontHeight(std::int32_t pixelHeight, double ratio)

@@ -104,9 +104,8 @@ TEST(MissingFontsProgram, FramesDrawEverythingButText)
     for (GLUquadric* q : {DemoState.SphereQuadric, DemoState.CylinderQuadric, DemoState.DiskQuadric})
         if (q) gluDeleteQuadric(q);  // left by an earlier test of this process
     DemoState = TDemoState{};
-    OffscreenGL gl(1200, 600);
-    InitGlut();
-    SetUpRendering(DemoState);
+    const std::unique_ptr<OffscreenGL> offscreen = StartOffscreen(DemoState, 1200, 600);
+    OffscreenGL& gl = *offscreen;
     ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
     FrameInputs in;

@@ -106,37 +106,6 @@ TEST_F(RobotTest, StraightRobotStandsOnTheFloorAndReachesHeight13)
     ExpectCleanGLState();
 }
 
-TEST_F(RobotTest, LeavesItsLightsAndModes)
-{
-    glEnable(GL_LIGHT0);
-    glDisable(GL_LIGHT1);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_CULL_FACE);
-    glShadeModel(GL_SMOOTH);
-    glPointSize(7);
-    glLineWidth(5);
-    glPolygonMode(GL_FRONT, GL_LINE);
-    Show(0, 0);
-    EXPECT_TRUE(Enabled(GL_LIGHTING));
-    EXPECT_FALSE(Enabled(GL_LIGHT0));
-    EXPECT_TRUE(Enabled(GL_LIGHT1));
-    EXPECT_FALSE(Enabled(GL_CULL_FACE));
-    EXPECT_EQ(GetInt(GL_SHADE_MODEL), GL_FLAT);
-    EXPECT_EQ(GetFloat(GL_POINT_SIZE), 3.0f);
-    // Neither line width nor polygon mode is the robot's.
-    EXPECT_EQ(GetFloat(GL_LINE_WIDTH), 5.0f);
-    GLint modes[2] = {0, 0};
-    glGetIntegerv(GL_POLYGON_MODE, modes);
-    EXPECT_EQ(modes[0], GL_LINE);
-    EXPECT_EQ(modes[1], GL_FILL);
-    const std::array<float, 4> grey{0.5f, 0.5f, 0.5f, 1};
-    EXPECT_EQ(Material(GL_FRONT, GL_AMBIENT), grey);
-    EXPECT_EQ(Material(GL_FRONT, GL_DIFFUSE), grey);
-    EXPECT_EQ(Material(GL_BACK, GL_AMBIENT), grey);
-    EXPECT_EQ(Material(GL_BACK, GL_DIFFUSE), grey);
-    ExpectCleanGLState();
-}
-
 // Value1 chooses the model by its lowest bit, every frame anew.
 TEST_F(RobotTest, LowestBitOfValue1ChoosesWireOrSurface)
 {

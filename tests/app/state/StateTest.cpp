@@ -1,12 +1,13 @@
 // The demonstration state: the clock, the control handlers and the spin text.
-#include "app/DemoState.h"
-#include "app/SpinText.h"
+#include "app/state/DemoState.h"
+#include "app/state/SpinText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,41 +46,40 @@ TEST(StateClock, SwingAngleSwingsWithPeriod94)
     }
 }
 
-TEST(StateClock, RotationAngleIsNotReducedModulo360)
+// The angle under the clock: each row selects an axis, starts from an angle
+// and runs steps of (speed, ticks, angle after them).
+TEST(StateClock, RotationAngleFollowsSpeedAndFloatSteps)
 {
-    TDemoState s = Created();
-    state::RadioGroup1Click(s, 1);
-    for (int i = 0; i < 3600; ++i) state::Timer1Timer(s);
-    EXPECT_EQ(s.RotationAngle, 3600.0f);
-}
-
-TEST(StateClock, RotationAngleStopsGrowingAt2To24)
-{
-    TDemoState s = Created();
-    state::RadioGroup1Click(s, 3);
-    s.RotationAngle = 16777214.0f;
-    state::Timer1Timer(s);
-    EXPECT_EQ(s.RotationAngle, 16777215.0f);
-    state::Timer1Timer(s);
-    EXPECT_EQ(s.RotationAngle, 16777216.0f);
-    for (int i = 0; i < 5; ++i) state::Timer1Timer(s);
-    EXPECT_EQ(s.RotationAngle, 16777216.0f);
-}
-
-TEST(StateClock, SpeedZeroHoldsNegativeTurnsBack)
-{
-    TDemoState s = Created();
-    state::RadioGroup1Click(s, 2);
-    s.Speed = 5;
-    state::Timer1Timer(s);
-    EXPECT_EQ(s.RotationAngle, 5.0f);
-    s.Speed = 0;
-    state::Timer1Timer(s);
-    EXPECT_EQ(s.RotationAngle, 5.0f);
-    s.Speed = -7;
-    state::Timer1Timer(s);
-    state::Timer1Timer(s);
-    EXPECT_EQ(s.RotationAngle, -9.0f);
+    struct Step {
+        std::int32_t speed;
+        int ticks;
+        float angle;
+    };
+    struct Row {
+        const char* name;
+        int axisItem;
+        float start;
+        std::vector<Step> steps;
+    };
+    const Row rows[] = {
+        // Not reduced modulo 360.
+        {"NotReducedModulo360", 1, 0.0f, {{1, 3600, 3600.0f}}},
+        // Stops growing at 2^24, where a step of 1 rounds back to even.
+        {"StopsGrowingAt2To24", 3, 16777214.0f, {{1, 1, 16777215.0f}, {1, 1, 16777216.0f}, {1, 5, 16777216.0f}}},
+        // Speed 0 holds the angle, a negative speed turns it back.
+        {"SpeedZeroHoldsNegativeTurnsBack", 2, 0.0f, {{5, 1, 5.0f}, {0, 1, 5.0f}, {-7, 2, -9.0f}}},
+    };
+    for (const Row& r : rows) {
+        TDemoState s = Created();
+        state::RadioGroup1Click(s, r.axisItem);
+        s.RotationAngle = r.start;
+        int step = 0;
+        for (const Step& st : r.steps) {
+            s.Speed = st.speed;
+            for (int i = 0; i < st.ticks; ++i) state::Timer1Timer(s);
+            EXPECT_EQ(s.RotationAngle, st.angle) << r.name << ", step " << step++;
+        }
+    }
 }
 
 TEST(StateClock, NoAxisNoRotation)

@@ -271,19 +271,12 @@ TEST_F(ProjectionsTest, PerspectiveViewsDrawTheirOwnAxisTriads)
     }    ExpectCleanGLState();
 }
 
-TEST_F(ProjectionsTest, PerspectiveExampleLeavesWidthThreeLightOneAndRedMaterial)
+// What 5.20 leaves (LeftStateTest) is still in effect in the next frame of
+// another example.
+TEST_F(ProjectionsTest, PerspectiveExampleStateCarriesIntoTheNextExample)
 {
     Select(ExampleItem::Fall21);
     Frame();
-    EXPECT_FLOAT_EQ(GetFloat(GL_LINE_WIDTH), 3.0f);
-    EXPECT_TRUE(Enabled(GL_LIGHT1));
-    EXPECT_TRUE(Enabled(GL_LIGHTING));
-    ExpectColour4(Material(GL_FRONT, GL_AMBIENT), Grey, "ambient");
-    ExpectColour4(Material(GL_FRONT, GL_DIFFUSE), Red, "diffuse");
-    ExpectColour4(Material(GL_FRONT, GL_SPECULAR), Black, "specular");
-    ExpectCleanGLState();
-
-    // The next frame of another example still runs with them.
     Select(ExampleItem::Fall22);
     Frame();
     EXPECT_FLOAT_EQ(GetFloat(GL_LINE_WIDTH), 3.0f);

@@ -3,6 +3,8 @@
 // other, and the state side of the control handlers. Plain C++, no toolkit.
 #pragma once
 
+#include "app/state/Examples.h"
+
 #include <GL/glu.h>
 #include <cstdint>
 
@@ -11,46 +13,48 @@ struct TMoonDir {
     long double Sin = 0;
 };
 
+// Values a frame works out for its own drawing and leaves behind until the
+// next frame works them out again; nothing outside the frame sets them.
+struct TFrameScratch {
+    std::int32_t ViewportBox[4] = {0, 0, 0, 0};  // the viewport the frame set
+    double OrthoBox[6] = {0, 0, 0, 0, 0, 0};      // the box of the last parallel projection
+    TMoonDir MoonDir;                             // the moon's tilt axis in 5.23
+};
+
 struct TDemoState {
+    // What the user chose through the menu and the controls.
     std::int8_t CurrentExample = 0;
     bool MotionEnabled = true;
     bool AxisSelected = true;
     float RotationAxisX = 0, RotationAxisY = 0, RotationAxisZ = 0;
-    float RotationAngle = 0;
     bool Perspective = true;
     bool ShowAxes = false;
+    // The spin fields' readings, taken over by every frame.
     std::int32_t Speed = 1;
     std::int32_t Value1 = 0, Value2 = 0, Value3 = 0;
+    // The animation clock.
+    float RotationAngle = 0;
     float SpinCounter = 0;
     float SwingAngle = 0;
     bool SwingUp = false;
+    // The robot's drawing style.
     std::int32_t QuadricStyle = GLU_FILL;
     std::uint8_t RobotWireByte = 0;
+    // OpenGL objects kept for the whole run.
     GLUquadric* SphereQuadric = nullptr;
     GLUquadric* CylinderQuadric = nullptr;
     GLUquadric* DiskQuadric = nullptr;
-    TMoonDir MoonDir;
-    std::int32_t ViewportBox[4] = {0, 0, 0, 0};
-    double OrthoBox[6] = {0, 0, 0, 0, 0, 0};
     std::uint32_t SmallFontBase = 0;
     std::uint32_t LargeFontBase = 0;
     // The device pixel ratio the fonts, the line width and the point size
     // are made for.
     double FontPixelRatio = 1.0;
+
+    TFrameScratch Scratch;
 };
 
 // The one instance, alive for the whole run.
 extern TDemoState DemoState;
-
-// The ten example menu items, in the order the example handler compares them.
-enum class ExampleItem { Fall1, Fall2, Fall11, Fall12, Fall21, Fall22, Fall31, Fall32, Fall33, Fall41 };
-
-// The five top-level example menus whose pull-down resets the value fields.
-enum class ExampleMenu { Fall1bis, Fall11bis, Fall21bis, Fall31bis, Fall41bis };
-
-struct ValueReset {
-    int Wert1, Wert2, Wert3;
-};
 
 namespace state {
 
@@ -74,10 +78,10 @@ void CheckBox2Click(TDemoState& s);
 void Fall1Click(TDemoState& s, ExampleItem sender);
 
 // Example id that a menu item selects.
-std::int8_t ExampleId(ExampleItem item);
+constexpr std::int8_t ExampleId(ExampleItem item) { return Example(item).Id; }
 
 // The top-level menu an example item hangs in.
-ExampleMenu MenuOf(ExampleItem item);
+constexpr ExampleMenu MenuOf(ExampleItem item) { return Example(item).Menu; }
 
 // Values that opening a top-level example menu writes to Wert1..Wert3.
 ValueReset FallBisValues(ExampleMenu menu);

@@ -4,7 +4,7 @@
 // ratio of 1 the state the examples leave is the known one.
 #include "support/GLFixture.h"
 
-#include "render/PixelScale.h"
+#include "gltools/PixelScale.h"
 #include "render/RenderSetup.h"
 
 #include <GL/gl.h>
@@ -29,12 +29,6 @@ bool IsRed(const RGB& c) { return c.r > 200 && c.g < 80 && c.b < 80; }
 
 class PixelRatioTest : public GLFixture {
 protected:
-    void TearDown() override
-    {
-        SetPixelRatio(1.0);
-        GLFixture::TearDown();
-    }
-
     // A fresh context and state as the window makes them on a screen of the
     // given ratio: fonts for that ratio, a client area of ratio times the
     // logical size, the outer width in logical pixels.
@@ -45,9 +39,7 @@ protected:
         for (GLUquadric* q : {DemoState.SphereQuadric, DemoState.CylinderQuadric, DemoState.DiskQuadric})
             if (q) gluDeleteQuadric(q);
         DemoState = TDemoState{};
-        gl = std::make_unique<OffscreenGL>(1920, 1080);
-        InitGlut();
-        SetUpRendering(DemoState, ratio);
+        gl = StartOffscreen(DemoState, 1920, 1080, ratio);
         inputs = FrameInputs{};
         inputs.PixelRatio = ratio;
         inputs.OuterWidth = kLogicalW + 8;
@@ -124,8 +116,8 @@ TEST_P(RatioLeftState, ScalesWithTheRatio)
         EXPECT_EQ(GetFloat(GL_LINE_WIDTH), c.lineWidth * ratio);
         EXPECT_EQ(GetFloat(GL_POINT_SIZE), c.pointSize * ratio);
         // The frame's own viewport and projection follow the client area.
-        EXPECT_EQ(DemoState.ViewportBox[2], kLogicalW * ratio);
-        EXPECT_EQ(DemoState.ViewportBox[3], kLogicalH * ratio);
+        EXPECT_EQ(DemoState.Scratch.ViewportBox[2], kLogicalW * ratio);
+        EXPECT_EQ(DemoState.Scratch.ViewportBox[3], kLogicalH * ratio);
         ExpectCleanGLState();
     }
 }
@@ -252,35 +244,28 @@ TEST_F(PixelRatioTest, FourViewsAreDoubled)
 TEST(PixelScale, RatioOneAndBadRatiosPassValuesThrough)
 {
     for (double bad : {0.0, -2.0, std::nan(""), HUGE_VAL}) {
-        SetPixelRatio(bad);
-        EXPECT_EQ(PixelRatio(), 1.0) << bad;
+        EXPECT_EQ(ValidPixelRatio(bad), 1.0) << bad;
         EXPECT_EQ(ScaledFontHeight(15, bad), 15) << bad;
+        EXPECT_EQ(ScaledLineWidth(3.0f, bad), 3.0f) << bad;
+        EXPECT_EQ(ScaledPointSize(0.5f, bad), 0.5f) << bad;
     }
-    SetPixelRatio(1.0);
     for (float w : {0.5f, 1.0f, 2.0f, 3.0f, 1e-7f, 123.456f}) {
-        EXPECT_EQ(ScaledLineWidth(w), w);
-        EXPECT_EQ(ScaledPointSize(w), w);
+        EXPECT_EQ(ScaledLineWidth(w, 1.0), w);
+        EXPECT_EQ(ScaledPointSize(w, 1.0), w);
     }
     EXPECT_EQ(ScaledFontHeight(20, 1.0), 20);
     EXPECT_EQ(ScaledFontHeight(20, 2.0), 40);
     EXPECT_EQ(ScaledFontHeight(15, 1.5), 22);  // 22.5 to even
     EXPECT_EQ(ScaledFontHeight(1, 0.25), 1);   // never below one pixel
-    SetPixelRatio(2.0);
-    EXPECT_EQ(ScaledLineWidth(3.0f), 6.0f);
-    EXPECT_EQ(ScaledPointSize(0.5f), 1.0f);
-    SetPixelRatio(1.0);
+    EXPECT_EQ(ScaledLineWidth(3.0f, 2.0), 6.0f);
+    EXPECT_EQ(ScaledPointSize(0.5f, 2.0), 1.0f);
 }
 
 class ScaledViewportTest : public GLFixture {
 protected:
-    void TearDown() override
+    std::array<int, 4> After(double ratio, int x, int y, int w, int h)
     {
-        SetPixelRatio(1.0);
-        GLFixture::TearDown();
-    }
-    std::array<int, 4> After(int x, int y, int w, int h)
-    {
-        ScaledViewport(x, y, w, h);
+        ScaledViewport(ratio, x, y, w, h);
         GLint v[4] = {};
         glGetIntegerv(GL_VIEWPORT, v);
         return {v[0], v[1], v[2], v[3]};
@@ -289,13 +274,11 @@ protected:
 
 TEST_F(ScaledViewportTest, CornersScaleAndNeighboursStayNeighbours)
 {
-    SetPixelRatio(1.0);
-    EXPECT_EQ(After(190, 300, 200, 200), (std::array<int, 4>{190, 300, 200, 200}));
-    SetPixelRatio(2.0);
-    EXPECT_EQ(After(250, 300, 500, 200), (std::array<int, 4>{500, 600, 1000, 400}));
+    EXPECT_EQ(After(1.0, 190, 300, 200, 200), (std::array<int, 4>{190, 300, 200, 200}));
+    EXPECT_EQ(After(std::nan(""), 190, 300, 200, 200), (std::array<int, 4>{190, 300, 200, 200}));
+    EXPECT_EQ(After(2.0, 250, 300, 500, 200), (std::array<int, 4>{500, 600, 1000, 400}));
     // At 1.5 the corners are rounded, ties to even: 1 -> 2 (1.5), 2 -> 3, 3 -> 4 (4.5).
-    SetPixelRatio(1.5);
-    const auto a = After(1, 1, 1, 1), b = After(2, 1, 1, 1);
+    const auto a = After(1.5, 1, 1, 1, 1), b = After(1.5, 2, 1, 1, 1);
     EXPECT_EQ(a, (std::array<int, 4>{2, 2, 1, 1}));
     EXPECT_EQ(b, (std::array<int, 4>{3, 2, 1, 1}));
     EXPECT_EQ(a[0] + a[2], b[0]);

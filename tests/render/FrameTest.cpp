@@ -76,12 +76,12 @@ TEST_F(GLFixture, PerspectiveUsesClientAspect)
 {
     Frame();
     ExpectMatrixNear(GLMatrix(GL_PROJECTION_MATRIX), Perspective(50, 2, 1, 100));
-    EXPECT_EQ(DemoState.ViewportBox[0], 0);
-    EXPECT_EQ(DemoState.ViewportBox[1], 0);
-    EXPECT_EQ(DemoState.ViewportBox[2], 1200);
-    EXPECT_EQ(DemoState.ViewportBox[3], 600);
+    EXPECT_EQ(DemoState.Scratch.ViewportBox[0], 0);
+    EXPECT_EQ(DemoState.Scratch.ViewportBox[1], 0);
+    EXPECT_EQ(DemoState.Scratch.ViewportBox[2], 1200);
+    EXPECT_EQ(DemoState.Scratch.ViewportBox[3], 600);
     // The perspective frame keeps the box of the last parallel frame.
-    for (double v : DemoState.OrthoBox) EXPECT_EQ(v, 0.0);
+    for (double v : DemoState.Scratch.OrthoBox) EXPECT_EQ(v, 0.0);
 }
 
 TEST_F(GLFixture, ParallelProjectionFillsOrthoBox)
@@ -89,7 +89,7 @@ TEST_F(GLFixture, ParallelProjectionFillsOrthoBox)
     state::RadioGroup2Click(DemoState, 1);
     Frame();
     const double expected[6] = {-30, 30, -15, 15, 1, 100};
-    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(DemoState.OrthoBox[i], expected[i]) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(DemoState.Scratch.OrthoBox[i], expected[i]) << i;
     ExpectMatrixNear(GLMatrix(GL_PROJECTION_MATRIX), Ortho(-30, 30, -15, 15, 1, 100));
     // The title is placed under the parallel projection.
     const WindowPoint title = Project(-7, 10, 0, FrameOrtho(width, height), FrameCamera(), {0, 0, width, height});
@@ -113,8 +113,8 @@ TEST_F(GLFixture, EveryExampleBeginsInTheFrameState)
     Frame();
 
     EXPECT_EQ(GetInt(GL_MATRIX_MODE), GL_MODELVIEW);
-    const auto vp = std::array<int, 4>{DemoState.ViewportBox[0], DemoState.ViewportBox[1], DemoState.ViewportBox[2],
-                                       DemoState.ViewportBox[3]};
+    const auto vp = std::array<int, 4>{DemoState.Scratch.ViewportBox[0], DemoState.Scratch.ViewportBox[1], DemoState.Scratch.ViewportBox[2],
+                                       DemoState.Scratch.ViewportBox[3]};
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[0], 0);
@@ -164,17 +164,20 @@ TEST_F(GLFixture, CreationLeavesLightsAndDepthTest)
 
 TEST_F(GLFixture, ZeroSizedClientRaisesNothing)
 {
-    for (auto [w, h] : {std::pair{0, 600}, std::pair{1200, 0}, std::pair{0, 0}}) {
-        for (bool perspective : {true, false}) {
-            DemoState.Perspective = perspective;
-            width = w;
-            height = h;
-            inputs.ClientWidth = w;
-            inputs.ClientHeight = h;
-            inputs.OuterWidth = w;
-            FormPaint(DemoState, inputs, *gl);
-            EXPECT_EQ(GetInt(GL_MODELVIEW_STACK_DEPTH), 1);
-            glGetError();  // an infinite aspect may be refused by the library
+    {
+        // An infinite aspect may be refused by the library.
+        AllowGLErrors allowed(*this);
+        for (auto [w, h] : {std::pair{0, 600}, std::pair{1200, 0}, std::pair{0, 0}}) {
+            for (bool perspective : {true, false}) {
+                DemoState.Perspective = perspective;
+                width = w;
+                height = h;
+                inputs.ClientWidth = w;
+                inputs.ClientHeight = h;
+                inputs.OuterWidth = w;
+                FormPaint(DemoState, inputs, *gl);
+                EXPECT_EQ(GetInt(GL_MODELVIEW_STACK_DEPTH), 1);
+            }
         }
     }
     // The next proper frame draws normally.

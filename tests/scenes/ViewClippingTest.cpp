@@ -367,13 +367,13 @@ TEST_P(ClipView, ProjectionAndOrthoBox)
     state::RadioGroup2Click(DemoState, 1);
     Frame();
     const double frameBox[6] = {-30, 30, -15, 15, 1, 100};
-    for (int i = 0; i < 6; ++i) ASSERT_DOUBLE_EQ(DemoState.OrthoBox[i], frameBox[i]);
+    for (int i = 0; i < 6; ++i) ASSERT_DOUBLE_EQ(DemoState.Scratch.OrthoBox[i], frameBox[i]);
 
     state::RadioGroup2Click(DemoState, perspective ? 0 : 1);
     Select(ExampleItem::Fall12);
     Frame();
     const double clipBox[6] = {-5, 5, -2, 2, 1, 10};
-    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(DemoState.OrthoBox[i], perspective ? frameBox[i] : clipBox[i]);
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(DemoState.Scratch.OrthoBox[i], perspective ? frameBox[i] : clipBox[i]);
 
     GLdouble m[16];
     glGetDoublev(GL_PROJECTION_MATRIX, m);
@@ -392,7 +392,7 @@ TEST_F(ViewClippingTest, ViewTransformationBoxIsNotRecorded)
     Select(ExampleItem::Fall11);
     Frame();
     const double frameBox[6] = {-30, 30, -15, 15, 1, 100};
-    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(DemoState.OrthoBox[i], frameBox[i]);
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(DemoState.Scratch.OrthoBox[i], frameBox[i]);
     GLdouble m[16];
     glGetDoublev(GL_PROJECTION_MATRIX, m);
     const Mat4 expected = ViewProjection();

@@ -2,6 +2,7 @@
 // other examples, one table. Before the frame every item is set to a value
 // that differs from what the example must leave; items the example does not
 // change must come out as they went in.
+#include "support/ExampleNames.h"
 #include "support/GLFixture.h"
 
 #include <GL/gl.h>
@@ -22,7 +23,6 @@ const V4 kEntryAmbient{0.11f, 0.22f, 0.33f, 1}, kEntryDiffuse{0.44f, 0.55f, 0.66
 constexpr float kEntryLineWidth = 5, kEntryPointSize = 6;
 
 struct Left {
-    const char* name;
     ExampleItem item;
     std::optional<bool> lighting, light0, light1, culling;
     std::optional<GLenum> shade;
@@ -33,102 +33,37 @@ struct Left {
     std::optional<V4> light1Diffuse;
 };
 
-Left Row(const char* name, ExampleItem item)
-{
-    Left l{};
-    l.name = name;
-    l.item = item;
-    return l;
-}
+const Left kTable[] = {
+    // 5.4, 5.7: lighting on
+    {.item = ExampleItem::Fall1, .lighting = true},
+    {.item = ExampleItem::Fall2, .lighting = true},
+    // 5.10: front material ambient Grey, diffuse Green, specular Black
+    {.item = ExampleItem::Fall11, .frontAmbient = kGrey, .frontDiffuse = kGreen, .frontSpecular = kBlack},
+    // 5.19: lighting on; front polygon mode fill
+    {.item = ExampleItem::Fall12, .lighting = true, .frontMode = GL_FILL},
+    // 5.20: lighting and light 1 on; line width 3; front material Grey, Red, Black
+    {.item = ExampleItem::Fall21, .lighting = true, .light1 = true, .lineWidth = 3, .frontAmbient = kGrey,
+     .frontDiffuse = kRed, .frontSpecular = kBlack},
+    // 5.21: lighting on; front material Grey, Magenta, Black
+    {.item = ExampleItem::Fall22, .lighting = true, .frontAmbient = kGrey, .frontDiffuse = kMagenta,
+     .frontSpecular = kBlack},
+    // 5.22: lighting off
+    {.item = ExampleItem::Fall31, .lighting = false},
+    // 5.23: culling on; lighting and light 0 on, light 1 off (its diffuse
+    // white again); smooth shading; front specular Black, ambient and diffuse Olive
+    {.item = ExampleItem::Fall32, .lighting = true, .light0 = true, .light1 = false, .culling = true,
+     .shade = GL_SMOOTH, .frontAmbient = kOlive, .frontDiffuse = kOlive, .frontSpecular = kBlack,
+     .light1Diffuse = kWhite},
+    // 5.24: lighting and light 1 on, light 0 off; culling off; flat shading;
+    // point size 3; ambient and diffuse of both faces Grey
+    {.item = ExampleItem::Fall33, .lighting = true, .light0 = false, .light1 = true, .culling = false,
+     .shade = GL_FLAT, .pointSize = 3, .frontAmbient = kGrey, .frontDiffuse = kGrey, .backAmbient = kGrey,
+     .backDiffuse = kGrey},
+    // 5.25: lighting off; flat shading; polygon mode fill on both faces
+    {.item = ExampleItem::Fall41, .lighting = false, .shade = GL_FLAT, .frontMode = GL_FILL, .backMode = GL_FILL},
+};
 
-std::vector<Left> Table()
-{
-    std::vector<Left> t;
-    {  // 5.4, 5.7: lighting on
-        Left l = Row("Example5_4", ExampleItem::Fall1);
-        l.lighting = true;
-        t.push_back(l);
-        l = Row("Example5_7", ExampleItem::Fall2);
-        l.lighting = true;
-        t.push_back(l);
-    }
-    {  // 5.10: front material ambient Grey, diffuse Green, specular Black
-        Left l = Row("Example5_10", ExampleItem::Fall11);
-        l.frontAmbient = kGrey;
-        l.frontDiffuse = kGreen;
-        l.frontSpecular = kBlack;
-        t.push_back(l);
-    }
-    {  // 5.19: lighting on; front polygon mode fill
-        Left l = Row("Example5_19", ExampleItem::Fall12);
-        l.lighting = true;
-        l.frontMode = GL_FILL;
-        t.push_back(l);
-    }
-    {  // 5.20: lighting and light 1 on; line width 3; front material Grey, Red, Black
-        Left l = Row("Example5_20", ExampleItem::Fall21);
-        l.lighting = true;
-        l.light1 = true;
-        l.lineWidth = 3;
-        l.frontAmbient = kGrey;
-        l.frontDiffuse = kRed;
-        l.frontSpecular = kBlack;
-        t.push_back(l);
-    }
-    {  // 5.21: lighting on; front material Grey, Magenta, Black
-        Left l = Row("Example5_21", ExampleItem::Fall22);
-        l.lighting = true;
-        l.frontAmbient = kGrey;
-        l.frontDiffuse = kMagenta;
-        l.frontSpecular = kBlack;
-        t.push_back(l);
-    }
-    {  // 5.22: lighting off
-        Left l = Row("Example5_22", ExampleItem::Fall31);
-        l.lighting = false;
-        t.push_back(l);
-    }
-    {  // 5.23: culling on; lighting and light 0 on, light 1 off (its diffuse
-       // white again); smooth shading; front specular Black, ambient and diffuse Olive
-        Left l = Row("Example5_23", ExampleItem::Fall32);
-        l.culling = true;
-        l.lighting = true;
-        l.light0 = true;
-        l.light1 = false;
-        l.light1Diffuse = kWhite;
-        l.shade = GL_SMOOTH;
-        l.frontSpecular = kBlack;
-        l.frontAmbient = kOlive;
-        l.frontDiffuse = kOlive;
-        t.push_back(l);
-    }
-    {  // 5.24: lighting and light 1 on, light 0 off; culling off; flat
-       // shading; point size 3; ambient and diffuse of both faces Grey
-        Left l = Row("Example5_24", ExampleItem::Fall33);
-        l.lighting = true;
-        l.light1 = true;
-        l.light0 = false;
-        l.culling = false;
-        l.shade = GL_FLAT;
-        l.pointSize = 3;
-        l.frontAmbient = kGrey;
-        l.frontDiffuse = kGrey;
-        l.backAmbient = kGrey;
-        l.backDiffuse = kGrey;
-        t.push_back(l);
-    }
-    {  // 5.25: lighting off; flat shading; polygon mode fill on both faces
-        Left l = Row("Example5_25", ExampleItem::Fall41);
-        l.lighting = false;
-        l.shade = GL_FLAT;
-        l.frontMode = GL_FILL;
-        l.backMode = GL_FILL;
-        t.push_back(l);
-    }
-    return t;
-}
-
-void PrintTo(const Left& l, std::ostream* os) { *os << l.name; }
+void PrintTo(const Left& l, std::ostream* os) { *os << ExampleTestName(l.item); }
 
 // The entry value of a switch: the opposite of what the example must leave,
 // or the given value when the example leaves the switch alone.
@@ -201,5 +136,5 @@ TEST_P(LeftState, ExampleLeavesExactlyWhatItChanges)
     ExpectCleanGLState();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllExamples, LeftState, ::testing::ValuesIn(Table()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllExamples, LeftState, ::testing::ValuesIn(kTable),
+                         [](const auto& info) { return ExampleTestName(info.param.item); });

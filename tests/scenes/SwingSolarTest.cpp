@@ -24,11 +24,6 @@ bool IsOrange(RGB c) { return c.r > 180 && c.g > 60 && c.g < c.r - 30 && c.b < 4
 bool IsLightBlue(RGB c) { return c.b > 150 && c.b > c.r + 40 && std::abs(c.r - c.g) < 20; }
 bool IsOlive(RGB c) { return c.r > c.b + 15 && c.g > c.b + 15 && std::abs(c.r - c.g) < 15; }
 
-void ExpectColour4(const std::array<float, 4>& actual, const GLfloat* expected, const char* what)
-{
-    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(actual[i], expected[i]) << what << " component " << i;
-}
-
 // Where a model point lands: origin of the model matrix m.
 struct P3 {
     double x, y, z;
@@ -220,8 +215,8 @@ TEST_F(SwingSolarTest, NegativeSpeedTurnsBackwards)
     // The moon's plane tilted about the axis turned by -300 degrees.
     const P3 moon = Moon(-100, -200, -300, 0);
     EXPECT_TRUE(IsOlive(Probe(moon))) << Probe(moon);
-    EXPECT_NEAR(static_cast<double>(DemoState.MoonDir.Cos), 0.5, 1e-15);
-    EXPECT_NEAR(static_cast<double>(DemoState.MoonDir.Sin), std::sqrt(3.0) / 2, 1e-15);
+    EXPECT_NEAR(static_cast<double>(DemoState.Scratch.MoonDir.Cos), 0.5, 1e-15);
+    EXPECT_NEAR(static_cast<double>(DemoState.Scratch.MoonDir.Sin), std::sqrt(3.0) / 2, 1e-15);
     ExpectCleanGLState();
 }
 
@@ -254,29 +249,12 @@ TEST_F(SwingSolarTest, HugeAngleTurnsByItsExactRemainder)
     ExpectCleanGLState();
 }
 
-TEST_F(SwingSolarTest, SolarSystemLeavesCullingLightsAndOliveMaterial)
+// The switches and materials 5.23 leaves are in LeftStateTest; its dark blue
+// clear colour stays behind too, and the next example clears as usual.
+TEST_F(SwingSolarTest, SolarSystemLeavesItsClearColourForItselfOnly)
 {
-    // Odd state on entry: light 0 off, light 1 on (as 5.20 leaves it), flat
-    // shading, a red light 1.
-    Select(ExampleItem::Fall21);
-    Frame();
-    glDisable(GL_LIGHT0);
-    glShadeModel(GL_FLAT);
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, Red);
-    ASSERT_TRUE(Enabled(GL_LIGHT1));
-
     Select(ExampleItem::Fall32);
     Frame();
-    EXPECT_TRUE(Enabled(GL_CULL_FACE));
-    EXPECT_TRUE(Enabled(GL_DEPTH_TEST));
-    EXPECT_TRUE(Enabled(GL_LIGHTING));
-    EXPECT_TRUE(Enabled(GL_LIGHT0));
-    EXPECT_FALSE(Enabled(GL_LIGHT1));
-    EXPECT_EQ(GetInt(GL_SHADE_MODEL), GL_SMOOTH);
-    ExpectColour4(LightParam(GL_LIGHT1, GL_DIFFUSE), White, "light 1 diffuse");
-    ExpectColour4(Material(GL_FRONT, GL_SPECULAR), Black, "specular");
-    ExpectColour4(Material(GL_FRONT, GL_AMBIENT), Olive, "ambient");
-    ExpectColour4(Material(GL_FRONT, GL_DIFFUSE), Olive, "diffuse");
     const std::array<float, 4> clear = GetFloat4(GL_COLOR_CLEAR_VALUE);
     EXPECT_FLOAT_EQ(clear[0], 0.0f);
     EXPECT_FLOAT_EQ(clear[1], 0.0f);

@@ -175,7 +175,7 @@ TEST_F(TextFixture, DrawAxesRestoresWidthAndLightingAndDisablesStipple)
         c.lighting ? glEnable(GL_LIGHTING) : glDisable(GL_LIGHTING);
         glLineWidth(c.widthOnEntry);
         glEnable(GL_LINE_STIPPLE);
-        DrawAxes(100, 100, 100, c.axisWidth);
+        DrawAxes(100, 100, 100, c.axisWidth, 1.0);
         EXPECT_EQ(Enabled(GL_LIGHTING), c.lighting);
         EXPECT_EQ(GetFloat(GL_LINE_WIDTH), c.widthOnEntry);
         EXPECT_FALSE(Enabled(GL_LINE_STIPPLE));
@@ -191,7 +191,7 @@ TEST_F(TextFixture, DrawAxesDrawsUnlitSolidLinesOfTheGivenWidth)
     Clear();
     glEnable(GL_LIGHTING);
     glTranslatef(50, 50, 0);
-    DrawAxes(200, 150, 0, 4);
+    DrawAxes(200, 150, 0, 4, 1.0);
     Read();
     // x along the bottom row of the translated frame, y up its left side.
     for (int x = 60; x < 240; x += 20) {
@@ -205,7 +205,7 @@ TEST_F(TextFixture, DrawAxesDrawsUnlitSolidLinesOfTheGivenWidth)
     // Negative length points the other way.
     Clear();
     glTranslatef(150, 150, 0);
-    DrawAxes(-100, 0, 0, 2);
+    DrawAxes(-100, 0, 0, 2, 1.0);
     Read();
     EXPECT_EQ(PixelAt(100, 150), (RGB{255, 0, 0}));
     EXPECT_EQ(PixelAt(200, 150), (RGB{255, 255, 255}));

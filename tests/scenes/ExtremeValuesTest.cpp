@@ -4,6 +4,7 @@
 // largest finite floats. Nothing may crash, raise a GL error or unbalance a
 // matrix stack; in the sanitizer build any undefined behaviour (a float
 // turned into an integer out of range included) ends the test with a report.
+#include "support/ExampleNames.h"
 #include "support/GLFixture.h"
 
 #include <GL/gl.h>
@@ -39,19 +40,6 @@ const float kAngles[] = {
     -FLT_MAX,
 };
 
-struct Example {
-    const char* name;
-    ExampleItem item;
-};
-
-const Example kExamples[] = {
-    {"Scaling_5_4", ExampleItem::Fall1},          {"Circle_5_7", ExampleItem::Fall2},
-    {"ViewTransformation_5_10", ExampleItem::Fall11}, {"Clipping_5_19", ExampleItem::Fall12},
-    {"Perspective_5_20", ExampleItem::Fall21},    {"ParallelProjections_5_21", ExampleItem::Fall22},
-    {"SwingingCube_5_22", ExampleItem::Fall31},   {"SolarSystem_5_23", ExampleItem::Fall32},
-    {"Robot_5_24", ExampleItem::Fall33},          {"CubeOfCubes_5_25", ExampleItem::Fall41},
-};
-
 // One step of the clock worked out in exact integer arithmetic: every angle
 // the clock can hold below 2^62 is a whole number, the sum with the speed is
 // exact in 64 bits, and the conversion to float rounds to nearest, ties to
@@ -64,7 +52,7 @@ float ExactTick(float angle, std::int32_t speed)
 
 }  // namespace
 
-class ExtremeValues : public GLFixture, public ::testing::WithParamInterface<Example> {
+class ExtremeValues : public GLFixture, public ::testing::WithParamInterface<ExampleItem> {
 protected:
     void SetUp() override
     {
@@ -120,11 +108,11 @@ protected:
 
 TEST_P(ExtremeValues, EachValueFieldAtItsExtremes)
 {
-    Select(GetParam().item);
+    Select(GetParam());
     std::int32_t* fields[3] = {&inputs.Value1, &inputs.Value2, &inputs.Value3};
     for (int field = 0; field < 3; ++field) {
         for (std::int32_t v : kFieldValues) {
-            Select(GetParam().item);
+            Select(GetParam());
             *fields[field] = v;
             // A few ticks so that the angle and the robot's counters move.
             for (int t = 0; t < 3; ++t) {
@@ -144,7 +132,7 @@ TEST_P(ExtremeValues, EachValueFieldAtItsExtremes)
 
 TEST_P(ExtremeValues, ExtremeSpeedsOverThousandsOfTicks)
 {
-    Select(GetParam().item);
+    Select(GetParam());
     for (std::int32_t speed : {kMax32, -kMax32, kMin32}) {
         SCOPED_TRACE("speed " + std::to_string(speed));
         state::RadioGroup1Click(DemoState, 0);  // the angle back to 0
@@ -171,7 +159,7 @@ TEST_P(ExtremeValues, ExtremeSpeedsOverThousandsOfTicks)
 
 TEST_P(ExtremeValues, AnglesNear2To24And2To55AndFloatMax)
 {
-    Select(GetParam().item);
+    Select(GetParam());
     for (float angle : kAngles) {
         for (std::int32_t v : {0, kMax32, kMin32}) {
             DemoState.RotationAngle = angle;
@@ -195,8 +183,8 @@ TEST_P(ExtremeValues, AnglesNear2To24And2To55AndFloatMax)
     ExpectRecovered();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllExamples, ExtremeValues, ::testing::ValuesIn(kExamples),
-                         [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllExamples, ExtremeValues, ::testing::ValuesIn(AllExampleItems()),
+                         [](const auto& info) { return ShortTestName(info.param); });
 
 // The clock alone at the ends of the float range: the sum is formed exactly
 // and rounded once, so the angle never becomes infinite and never skips the

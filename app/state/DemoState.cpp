@@ -66,48 +66,15 @@ void CheckBox2Click(TDemoState& s)
     s.MotionEnabled = !s.MotionEnabled;
 }
 
-std::int8_t ExampleId(ExampleItem item)
-{
-    switch (item) {
-    case ExampleItem::Fall1: return 1;
-    case ExampleItem::Fall2: return 2;
-    case ExampleItem::Fall11: return 11;
-    case ExampleItem::Fall12: return 12;
-    case ExampleItem::Fall21: return 21;
-    case ExampleItem::Fall22: return 22;
-    case ExampleItem::Fall31: return 31;
-    case ExampleItem::Fall32: return 32;
-    case ExampleItem::Fall33: return 33;
-    case ExampleItem::Fall41: return 41;
-    }
-    return 0;
-}
-
 void Fall1Click(TDemoState& s, ExampleItem sender)
 {
     s.CurrentExample = ExampleId(sender);
 }
 
-ExampleMenu MenuOf(ExampleItem item)
-{
-    switch (item) {
-    case ExampleItem::Fall1:
-    case ExampleItem::Fall2: return ExampleMenu::Fall1bis;
-    case ExampleItem::Fall11:
-    case ExampleItem::Fall12: return ExampleMenu::Fall11bis;
-    case ExampleItem::Fall21:
-    case ExampleItem::Fall22: return ExampleMenu::Fall21bis;
-    case ExampleItem::Fall31:
-    case ExampleItem::Fall32:
-    case ExampleItem::Fall33: return ExampleMenu::Fall31bis;
-    case ExampleItem::Fall41: return ExampleMenu::Fall41bis;
-    }
-    return ExampleMenu::Fall41bis;
-}
-
 ValueReset FallBisValues(ExampleMenu menu)
 {
-    if (menu == ExampleMenu::Fall1bis) return {1, 1, 1};
+    for (const ExampleInfo& e : kExamples)
+        if (e.Menu == menu) return e.Start;
     return {0, 0, 0};
 }
 

@@ -1,0 +1,96 @@
+// The ten examples, one row each: the number the texts show, the id the
+// frame dispatches on, the menu item and the top-level menu that hold it, the
+// values that opening that menu writes to the value fields, and what the
+// example shows. The state, the window, the tools and the tests read it here.
+// The texts are Latin-1, as the program shows them ("\xfc" is "ü").
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The ten example menu items, in the order of the table.
+enum class ExampleItem { Fall1, Fall2, Fall11, Fall12, Fall21, Fall22, Fall31, Fall32, Fall33, Fall41 };
+
+// The five top-level example menus whose pull-down resets the value fields.
+enum class ExampleMenu { Fall1bis, Fall11bis, Fall21bis, Fall31bis, Fall41bis };
+
+struct ValueReset {
+    int Wert1, Wert2, Wert3;
+};
+
+struct ExampleInfo {
+    ExampleItem Item;
+    const char* Number;    // as in the menu and the picture, e.g. "5.23"
+    std::int8_t Id;        // CurrentExample while it is shown
+    ExampleMenu Menu;
+    ValueReset Start;      // what opening its menu writes to Wert1..Wert3
+    const char* Name;      // a short name, for test and report lines
+    const char* MenuText;  // its item in the menu
+};
+
+inline constexpr ExampleInfo kExamples[10] = {
+    {ExampleItem::Fall1, "5.4", 1, ExampleMenu::Fall1bis, {1, 1, 1}, "Scaling",
+     "Beispiel 5.4 (Skalierung eines W\xfcrfels)"},
+    {ExampleItem::Fall2, "5.7", 2, ExampleMenu::Fall1bis, {1, 1, 1}, "Circle",
+     "Beispiel 5.7 (Rotation eines W\xfcrfels)"},
+    {ExampleItem::Fall11, "5.10", 11, ExampleMenu::Fall11bis, {0, 0, 0}, "ViewTransformation",
+     "Beispiel 5.10 (Ansichtstransformation)"},
+    {ExampleItem::Fall12, "5.19", 12, ExampleMenu::Fall11bis, {0, 0, 0}, "Clipping",
+     "Beispiel 5.19 (Polygon-Clipping)"},
+    {ExampleItem::Fall21, "5.20", 21, ExampleMenu::Fall21bis, {0, 0, 0}, "Perspective",
+     "Beispiel 5.20 (Mehrpunkt-Perspektive)"},
+    {ExampleItem::Fall22, "5.21", 22, ExampleMenu::Fall21bis, {0, 0, 0}, "ParallelProjections",
+     "Beispiel 5.21 (Parallelprojektionen)"},
+    {ExampleItem::Fall31, "5.22", 31, ExampleMenu::Fall31bis, {0, 0, 0}, "SwingingCube",
+     "Beispiel 5.22 (Schwingender und rotierender W\xfcrfel)"},
+    {ExampleItem::Fall32, "5.23", 32, ExampleMenu::Fall31bis, {0, 0, 0}, "SolarSystem",
+     "Beispiel 5.23 (Sonnensystem)"},
+    {ExampleItem::Fall33, "5.24", 33, ExampleMenu::Fall31bis, {0, 0, 0}, "Robot",
+     "Beispiel 5.24 (Einfacher Roboter)"},
+    {ExampleItem::Fall41, "5.25", 41, ExampleMenu::Fall41bis, {0, 0, 0}, "CubeOfCubes",
+     "Beispiel 5.25 (Aus W\xfcrfeln bestehender rotierender W\xfcrfel)"},
+};
+
+// The top-level menus, in the order of the menu bar.
+struct ExampleMenuInfo {
+    ExampleMenu Menu;
+    const char* Title;
+};
+
+inline constexpr ExampleMenuInfo kExampleMenus[5] = {
+    {ExampleMenu::Fall1bis, "Beispiele 5.4 + 5.7  ||"},
+    {ExampleMenu::Fall11bis, "Beispiel 5.10+5.19  ||"},
+    {ExampleMenu::Fall21bis, "Beispiele 5.20 + 5.21  ||"},
+    {ExampleMenu::Fall31bis, "Beispiele 5.22 - 5.24  ||"},
+    {ExampleMenu::Fall41bis, "Beispiel 5.25 ||"},
+};
+
+// The row of an item.
+constexpr const ExampleInfo& Example(ExampleItem item) { return kExamples[static_cast<int>(item)]; }
+
+// The row of the example with the menu's number ("5.4" .. "5.25"), or none.
+constexpr const ExampleInfo* FindExample(std::string_view number)
+{
+    for (const ExampleInfo& e : kExamples)
+        if (number == e.Number) return &e;
+    return nullptr;
+}
+
+// Each row sits at the index of its item, and all examples of one menu agree
+// on the values the menu writes.
+constexpr bool ExampleTableInOrder()
+{
+    for (int i = 0; i < 10; ++i) {
+        if (static_cast<int>(kExamples[i].Item) != i) return false;
+        for (int j = 0; j < i; ++j) {
+            const ExampleInfo &a = kExamples[i], &b = kExamples[j];
+            if (a.Menu == b.Menu && (a.Start.Wert1 != b.Start.Wert1 || a.Start.Wert2 != b.Start.Wert2 ||
+                                     a.Start.Wert3 != b.Start.Wert3))
+                return false;
+        }
+    }
+    for (int m = 0; m < 5; ++m)
+        if (static_cast<int>(kExampleMenus[m].Menu) != m) return false;
+    return true;
+}
+static_assert(ExampleTableInOrder());
