@@ -2,6 +2,7 @@
 // panels over its lower part, the example menus and the animation timer.
 #pragma once
 
+#include "app/ClockPause.h"
 #include "app/DemoState.h"
 
 #include <QMainWindow>
@@ -20,6 +21,7 @@ class QTimer;
 class QWidget;
 class RadioGroup;
 class SpinEdit;
+class TransformWindow;
 
 // Places of the four moved controls, in client coordinates, for a window whose
 // outer size (frame, title bar and menu bar included) is outer.
@@ -84,6 +86,10 @@ public:
     QLabel* Label3;
     SpinEdit* Wert3;
     QLabel* Panel;
+
+    // The window "Transformationen" (F1) and the clock's pause it sets.
+    TransformWindow* Transforms;
+    TClockPause Pause;
 
 public slots:
     void Timer1Timer();
