@@ -3,6 +3,7 @@
 // ticks: pictures of the examples for slides, animations and tests.
 #include "SnapshotOptions.h"
 
+#include "render/CallRecord.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
 #include "tools/offscreen/OffscreenGL.h"
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -60,6 +62,14 @@ bool Save(OffscreenGL& gl, int width, int height, int pixelRatio, const std::str
     return image.save(QString::fromLocal8Bit(path.c_str()), "PNG");
 }
 
+bool WriteListing(const CallRecord& record, const std::string& path)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << record.Listing();
+    file.close();
+    return !file.fail();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -84,6 +94,12 @@ int main(int argc, char** argv)
     const SnapshotOptions& o = *options;
     const std::string firstFile = o.frames > 0 ? FramePath(o.out, 1) : o.out;
     if (!Writable(firstFile)) return Fail(2, "cannot write '" + firstFile + "'");
+    if (!o.explain.empty() && !Writable(o.explain)) return Fail(2, "cannot write '" + o.explain + "'");
+    // The calls of the frame written last, for --explain.
+    CallRecord record;
+    const auto recordIf = [&](bool last) {
+        if (last && !o.explain.empty()) record.Start();
+    };
 
     // The picture in device pixels; --size and --outer-width stay in the
     // pixels of a 96-dpi screen, as the window's logical pixels do.
@@ -122,7 +138,10 @@ int main(int argc, char** argv)
         FormPaint(DemoState, in, *gl);
     }
     if (o.frames == 0) {
+        recordIf(true);
         FormPaint(DemoState, in, *gl);
+        record.Stop();
+        if (!o.explain.empty() && !WriteListing(record, o.explain)) return Fail(2, "cannot write '" + o.explain + "'");
         if (!Save(*gl, width, height, o.pixelRatio, o.out)) {
             std::error_code ec;
             std::filesystem::remove(o.out, ec);
@@ -133,7 +152,9 @@ int main(int argc, char** argv)
     // One tick per frame, as the timer runs them: advance, draw, keep the picture.
     for (int k = 1; k <= o.frames; ++k) {
         state::Timer1Timer(DemoState);
+        recordIf(k == o.frames);
         FormPaint(DemoState, in, *gl);
+        record.Stop();
         const std::string path = FramePath(o.out, k);
         if (!Save(*gl, width, height, o.pixelRatio, path)) {
             std::error_code ec;
@@ -141,5 +162,6 @@ int main(int argc, char** argv)
             return Fail(2, "cannot write '" + path + "'");
         }
     }
+    if (!o.explain.empty() && !WriteListing(record, o.explain)) return Fail(2, "cannot write '" + o.explain + "'");
     return 0;
 }
