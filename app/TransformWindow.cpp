@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Large enough to be read from the back of a lecture hall.
@@ -77,6 +79,23 @@ TransformWindow::TransformWindow(TForm1* form) : QWidget(form, Qt::Window), form
     // Opened from the keyboard, it leaves the focus where it was.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
+    // F1 from anywhere in the program, also from a spin field, which never
+    // sees the key.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), form);
+    f1->setContext(Qt::ApplicationShortcut);
+    connect(f1, &QShortcut::activated, this, &TransformWindow::Toggle);
+
+    // At the right edge of the screen, over the part of the picture that
+    // the examples use least.
+    resize(880, 640);
+    if (QScreen* s = form->screen()) {
+        const QRect area = s->availableGeometry();
+        move(area.right() - width() - 20, area.top() + 60);
+    }
+}
+
+void TransformWindow::Build()
+{
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPixelSize(kFontPixels);
     QFont plain = font();
@@ -86,8 +105,12 @@ TransformWindow::TransformWindow(TForm1* form) : QWidget(form, Qt::Window), form
     auto* callsCaption = new QLabel(QStringLiteral("Aufrufe des letzten Bildes, in ihrer Reihenfolge"), this);
     Calls = new QListWidget(this);
     Calls->setFont(fixed);
-    Calls->setUniformItemSizes(true);
     Calls->setSelectionMode(QAbstractItemView::SingleSelection);
+    // All lines one size, the first line's (ShowCalls gives it the width of
+    // the longest): a changed line is then painted again without the whole
+    // list being measured anew. Long lines scroll sideways.
+    Calls->setUniformItemSizes(true);
+    Calls->setTextElideMode(Qt::ElideNone);
     Calls->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     MatrixCaption = new QLabel(this);
@@ -133,19 +156,6 @@ TransformWindow::TransformWindow(TForm1* form) : QWidget(form, Qt::Window), form
     connect(StepButton, &QPushButton::clicked, this, &TransformWindow::StepClick);
     connect(CopyButton, &QPushButton::clicked, this, &TransformWindow::CopyClick);
 
-    // F1 from anywhere in the program, also from a spin field, which never
-    // sees the key.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), form);
-    f1->setContext(Qt::ApplicationShortcut);
-    connect(f1, &QShortcut::activated, this, &TransformWindow::Toggle);
-
-    // At the right edge of the screen, over the part of the picture that
-    // the examples use least.
-    resize(900, 640);
-    if (QScreen* s = form->screen()) {
-        const QRect area = s->availableGeometry();
-        move(area.right() - width() - 40, area.top() + 60);
-    }
     ShowMatrices();
 }
 
@@ -155,6 +165,9 @@ void TransformWindow::Toggle()
         hide();
         return;
     }
+    // The widgets are made when the window is first opened: a program that
+    // never opens it pays nothing for them.
+    if (!Calls) Build();
     show();
     // The picture as it is now, and its calls, at once (also while paused).
     form->FormPaint();
@@ -162,7 +175,7 @@ void TransformWindow::Toggle()
 
 void TransformWindow::BeginFrame()
 {
-    if (isVisible()) record.Start();
+    if (Calls && isVisible()) record.Start();
 }
 
 void TransformWindow::EndFrame()
@@ -181,23 +194,30 @@ void TransformWindow::ShowCalls()
     listing = record.Listing();
     const int row = Calls->currentRow();
     const int count = static_cast<int>(calls.size());
-    // The same lines are rewritten in place, so that the selection and the
-    // scroll position stay where they are.
-    Calls->setUpdatesEnabled(false);
+    // The same lines are rewritten in place, and only where they changed, so
+    // that the selection and the scroll position stay where they are and
+    // only the changed lines are painted again.
     while (Calls->count() > count) delete Calls->takeItem(Calls->count() - 1);
+    int longest = 0;
     for (int i = 0; i < count; ++i) {
         const QString line = QString::fromStdString(calls[static_cast<std::size_t>(i)].Line());
+        longest = std::max(longest, static_cast<int>(line.size()));
         if (i < Calls->count()) {
             if (Calls->item(i)->text() != line) Calls->item(i)->setText(line);
         } else {
             Calls->addItem(line);
         }
     }
+    if (count > 0) {
+        // The font has one width for every character.
+        const QFontMetrics metrics(Calls->font());
+        const QSize size((longest + 2) * metrics.horizontalAdvance(QLatin1Char('0')), metrics.height() + 2);
+        if (Calls->item(0)->sizeHint() != size) Calls->item(0)->setSizeHint(size);
+    }
     if (row >= count) {
         const QSignalBlocker block(Calls);
         Calls->setCurrentRow(count - 1);
     }
-    Calls->setUpdatesEnabled(true);
     ShowMatrices();
 }
 
@@ -250,5 +270,5 @@ void TransformWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // Closed, the window leaves no stopped clock behind.
-    SetPaused(false);
+    if (PauseButton) SetPaused(false);
 }

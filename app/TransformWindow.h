@@ -33,14 +33,15 @@ public:
     // Frames shown since the window was made.
     int FramesShown() const { return framesShown; }
 
-    QListWidget* Calls;
-    QLabel* MatrixCaption;
-    QTableWidget* Modelview;
-    QTableWidget* Projection;
-    QLabel* Viewport;
-    QPushButton* PauseButton;  // "Anhalten" / "Weiter"
-    QPushButton* StepButton;   // "Schritt"
-    QPushButton* CopyButton;   // "Kopieren"
+    // Made when the window is first opened.
+    QListWidget* Calls = nullptr;
+    QLabel* MatrixCaption = nullptr;
+    QTableWidget* Modelview = nullptr;
+    QTableWidget* Projection = nullptr;
+    QLabel* Viewport = nullptr;
+    QPushButton* PauseButton = nullptr;  // "Anhalten" / "Weiter"
+    QPushButton* StepButton = nullptr;   // "Schritt"
+    QPushButton* CopyButton = nullptr;   // "Kopieren"
 
 public slots:
     void Toggle();
@@ -52,6 +53,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void Build();
     void ShowCalls();
     void ShowMatrices();
     void SetPaused(bool paused);

@@ -32,7 +32,9 @@ cmp -s "$dir/a.png" "$dir/b.png" || { echo "the picture differs with --explain";
 grep -qxF 'glRotatef(2.00, 0.00, 0.00, 1.00)' "$dir/f.txt" || { echo "--frames: not the last frame's calls"; fail=1; }
 
 # The same OpenGL calls with and without the listing, call for call (the
-# addresses of client arrays and objects aside). apitrace's preloaded tracer
+# addresses of client arrays and objects aside, and the GLX calls that make
+# the offscreen context, whose X resource numbers depend on the other clients
+# of the display). apitrace's preloaded tracer
 # cannot come before the sanitizer runtime: not in a sanitizer build.
 if ldd "$tool" | grep -q libasan; then
     echo "sanitizer build: the call streams are compared in the normal build"
@@ -45,7 +47,8 @@ else
         apitrace trace -o "$dir/explain.trace" "$tool" "${args[@]}" --out "$dir/explain.png" \
             --explain "$dir/explain.txt" >/dev/null 2>&1
         for t in plain explain; do
-            apitrace dump --color=never "$dir/$t.trace" | sed -E 's/^[0-9]+ //; s/0x[0-9a-f]+/ADDR/g' >"$dir/$t.dump"
+            apitrace dump --color=never "$dir/$t.trace" | sed -E 's/^[0-9]+ //; s/0x[0-9a-f]+/ADDR/g' \
+                | grep -v '^glX' >"$dir/$t.dump"
         done
         calls=$(grep -c 'glVertex\|glDrawElements\|gluCylinder\|glRotatef' "$dir/plain.dump")
         [ "$calls" -gt 10 ] || { echo "$example: the trace holds too few calls ($calls)"; fail=1; }

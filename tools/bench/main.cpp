@@ -12,6 +12,8 @@
 //             N frames at ten a second after a short warm-up;
 //   program   the real main window TForm1, maximised, the example chosen from
 //             its menu, motion about all axes, N ticks of its own timer;
+//   window    the same with the window "Transformationen" open, which
+//             records and lists every frame's calls;
 //   offscreen M frames at 1920 x 1040 in a pbuffer, each timed to glFinish.
 // Then K starts of the real program to its first frame on screen, with the
 // display in use by another client as on a desktop (the benchmark keeps a
@@ -21,6 +23,7 @@
 #include "tools/bench/BenchCommon.h"
 
 #include "app/ProcessSetup.h"
+#include "app/TransformWindow.h"
 #include "app/WUERFELGEOMETRIK_U.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
@@ -84,8 +87,9 @@ double Median(std::vector<double> v)
 
 // ---------------------------------------------------------------- children
 
-// The real main window with one example, driven by its own timer.
-int ChildProgram(int argc, char* argv[], const bench::Example& example, int frames)
+// The real main window with one example, driven by its own timer; with
+// transforms, the window "Transformationen" open beside it.
+int ChildProgram(int argc, char* argv[], const bench::Example& example, int frames, bool transforms)
 {
     // What the program's main does before the toolkit starts.
     SetUpProcess();
@@ -103,6 +107,7 @@ int ChildProgram(int argc, char* argv[], const bench::Example& example, int fram
     emit menus[static_cast<int>(state::MenuOf(example.item))]->aboutToShow();
     items[static_cast<int>(example.item)]->trigger();
     form->RadioGroup1->Item(bench::kMotionItem)->click();
+    if (transforms) form->Transforms->Toggle();
 
     // Connected after the window's own handler: runs once the tick's frame
     // is drawn.
@@ -337,13 +342,14 @@ int main(int argc, char* argv[])
 {
     fedisableexcept(FE_ALL_EXCEPT);
 
-    if (argc == 4 && (std::strcmp(argv[1], "--child-program") == 0 || std::strcmp(argv[1], "--child-offscreen") == 0)) {
+    if (argc == 4 && (std::strcmp(argv[1], "--child-program") == 0 || std::strcmp(argv[1], "--child-window") == 0 ||
+                      std::strcmp(argv[1], "--child-offscreen") == 0)) {
         const bench::Example* e = bench::FindExample(argv[2]);
         int frames = 0;
         if (!e || !ParseCount(argv[3], frames)) return Usage("bad child arguments");
-        if (std::strcmp(argv[1], "--child-program") == 0) {
+        if (std::strcmp(argv[1], "--child-offscreen") != 0) {
             int qtArgc = 1;
-            return ChildProgram(qtArgc, argv, *e, frames);
+            return ChildProgram(qtArgc, argv, *e, frames, std::strcmp(argv[1], "--child-window") == 0);
         }
         return ChildOffscreen(*e, frames);
     }
@@ -396,22 +402,25 @@ int main(int argc, char* argv[])
 
     struct Row {
         const bench::Example* e;
-        Fields floor, program, offscreen;
+        Fields floor, program, window, offscreen;
     };
     std::vector<Row> rows;
     for (const bench::Example* e : examples) {
-        std::vector<Fields> floorRuns, programRuns;
+        std::vector<Fields> floorRuns, programRuns, windowRuns;
         for (int r = 1; r <= rounds; ++r) {
             std::fprintf(stderr, "example %s, round %d of %d: floor ...", e->name, r, rounds);
             auto f = RunChild({floor, e->name, std::to_string(frames)});
-            std::fprintf(stderr, " program ...\n");
+            std::fprintf(stderr, " program ...");
             auto p = RunChild({self, "--child-program", e->name, std::to_string(frames)});
-            if (!f || !p) {
+            std::fprintf(stderr, " window open ...\n");
+            auto w = RunChild({self, "--child-window", e->name, std::to_string(frames)});
+            if (!f || !p || !w) {
                 std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->name);
                 return 1;
             }
             floorRuns.push_back(*f);
             programRuns.push_back(*p);
+            windowRuns.push_back(*w);
         }
         std::fprintf(stderr, "example %s: offscreen ...\n", e->name);
         auto o = RunChild({self, "--child-offscreen", e->name, std::to_string(offscreenFrames)});
@@ -419,7 +428,7 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->name);
             return 1;
         }
-        rows.push_back({e, CombineRuns(floorRuns), CombineRuns(programRuns), *o});
+        rows.push_back({e, CombineRuns(floorRuns), CombineRuns(programRuns), CombineRuns(windowRuns), *o});
     }
 
     // A desktop always has clients on its display (window manager, panel).
@@ -445,8 +454,9 @@ int main(int argc, char* argv[])
                 "peak memory); offscreen %d frames at %dx%d\n\n",
                 frames, rounds, offscreenFrames, bench::kWidth, bench::kHeight);
     std::printf("| Example | CPU/frame floor ms | CPU/frame program ms | ratio | peak RSS floor MiB "
-                "| peak RSS program MiB | ratio | offscreen median ms | offscreen p95 ms |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                "| peak RSS program MiB | ratio | offscreen median ms | offscreen p95 ms "
+                "| CPU/frame window open ms | ratio to program |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     double worstCpu = 0, worstMem = 0;
     for (const Row& r : rows) {
         const double cf = r.floor.at("cpu_ms_per_frame"), cp = r.program.at("cpu_ms_per_frame");
@@ -454,8 +464,10 @@ int main(int argc, char* argv[])
         const double cpuRatio = cf > 0 ? cp / cf : 0, memRatio = mf > 0 ? mp / mf : 0;
         worstCpu = std::max(worstCpu, cpuRatio);
         worstMem = std::max(worstMem, memRatio);
-        std::printf("| %s | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f | %.2f | %.2f |\n", r.e->name, cf, cp, cpuRatio,
-                    mf, mp, memRatio, r.offscreen.at("median_ms"), r.offscreen.at("p95_ms"));
+        const double cw = r.window.at("cpu_ms_per_frame");
+        std::printf("| %s | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f | %.2f | %.2f | %.2f | %.2f |\n", r.e->name, cf, cp,
+                    cpuRatio, mf, mp, memRatio, r.offscreen.at("median_ms"), r.offscreen.at("p95_ms"), cw,
+                    cp > 0 ? cw / cp : 0);
     }
     const double startMedian = Median(*startTimes);
     std::printf("\n");
