@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -269,6 +270,7 @@ void TransformWindow::CopyClick() { QGuiApplication::clipboard()->setText(Listin
 void TransformWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // Closed, the window leaves no stopped clock behind.
-    if (PauseButton) SetPaused(false);
+    // Closed, the window leaves no stopped clock behind (minimised by the
+    // window manager, it keeps the clock as it is).
+    if (PauseButton && !event->spontaneous()) SetPaused(false);
 }
