@@ -3,6 +3,7 @@
 #include "app/GLPicture.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
+#include "app/TransformWindow.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
 
@@ -86,6 +87,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     CreateMenu();
     SetTabOrder();
     ConnectHandlers();
+    Transforms = new TransformWindow(this);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
@@ -249,12 +251,15 @@ void TForm1::FormPaint()
     in.Value2 = Wert2->Value();
     in.Value3 = Wert3->Value();
     WindowSurface surface(RenderContext, DeviceContext);
+    Transforms->BeginFrame();
     ::FormPaint(DemoState, in, surface);
+    Transforms->EndFrame();
 }
 
 void TForm1::Timer1Timer()
 {
-    state::Timer1Timer(DemoState);
+    // Paused, the clock stands and the picture stays as it is.
+    if (!state::TimerTick(DemoState, Pause)) return;
     FormPaint();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/WindowControls.h"
+#include "app/state/ClockPause.h"
 #include "app/state/DemoState.h"
 
 #include <QList>
@@ -22,6 +23,7 @@ class QTimer;
 class QWidget;
 class RadioGroup;
 class SpinEdit;
+class TransformWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -83,6 +85,10 @@ public:
     QLabel* Label3;
     SpinEdit* Wert3;
     QLabel* Panel;
+
+    // The window "Transformationen" (F1) and the clock's pause it sets.
+    TransformWindow* Transforms;
+    TClockPause Pause;
 
 public slots:
     void Timer1Timer();

@@ -12,6 +12,8 @@
 //             N frames at ten a second after a short warm-up;
 //   program   the real main window TForm1, maximised, the example chosen from
 //             its menu, motion about all axes, N ticks of its own timer;
+//   window    the same with the window "Transformationen" open, which
+//             records and lists every frame's calls;
 //   offscreen M frames at 1920 x 1040 in a pbuffer, each timed to glFinish.
 // Then K starts of the real program to its first frame on screen, with the
 // display in use by another client as on a desktop (the benchmark keeps a
@@ -21,6 +23,7 @@
 #include "tools/bench/BenchCommon.h"
 
 #include "app/ProcessSetup.h"
+#include "app/TransformWindow.h"
 #include "app/WUERFELGEOMETRIK_U.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
@@ -85,8 +88,9 @@ double Median(std::vector<double> v)
 
 // ---------------------------------------------------------------- children
 
-// The real main window with one example, driven by its own timer.
-int ChildProgram(int argc, char* argv[], const ExampleInfo& example, int frames)
+// The real main window with one example, driven by its own timer; with
+// transforms, the window "Transformationen" open beside it.
+int ChildProgram(int argc, char* argv[], const ExampleInfo& example, int frames, bool transforms)
 {
     // What the program's main does before the toolkit starts.
     SetUpProcess();
@@ -100,6 +104,7 @@ int ChildProgram(int argc, char* argv[], const ExampleInfo& example, int frames)
     emit form->ExampleMenuBox(example.Menu)->aboutToShow();
     form->ExampleAction(example.Item)->trigger();
     form->RadioGroup1->Item(bench::kMotionItem)->click();
+    if (transforms) form->Transforms->Toggle();
 
     // Connected after the window's own handler: runs once the tick's frame
     // is drawn.
@@ -378,7 +383,7 @@ std::optional<int> ParseArguments(int argc, char* argv[], BenchOptions& o)
 // the offscreen run.
 struct Row {
     const ExampleInfo* e;
-    Fields floor, program, offscreen;
+    Fields floor, program, window, offscreen;
 };
 
 struct Results {
@@ -399,18 +404,21 @@ std::optional<Results> Measure(const BenchOptions& o)
     Results results;
     std::vector<Row>& rows = results.rows;
     for (const ExampleInfo* e : o.examples) {
-        std::vector<Fields> floorRuns, programRuns;
+        std::vector<Fields> floorRuns, programRuns, windowRuns;
         for (int r = 1; r <= o.rounds; ++r) {
             std::fprintf(stderr, "example %s, round %d of %d: floor ...", e->Number, r, o.rounds);
             auto f = RunChild({floor, e->Number, std::to_string(o.frames)});
-            std::fprintf(stderr, " program ...\n");
+            std::fprintf(stderr, " program ...");
             auto p = RunChild({self, "--child-program", e->Number, std::to_string(o.frames)});
-            if (!f || !p) {
+            std::fprintf(stderr, " window open ...\n");
+            auto w = RunChild({self, "--child-window", e->Number, std::to_string(o.frames)});
+            if (!f || !p || !w) {
                 std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->Number);
                 return std::nullopt;
             }
             floorRuns.push_back(*f);
             programRuns.push_back(*p);
+            windowRuns.push_back(*w);
         }
         std::fprintf(stderr, "example %s: offscreen ...\n", e->Number);
         auto off = RunChild({self, "--child-offscreen", e->Number, std::to_string(o.offscreenFrames)});
@@ -418,7 +426,7 @@ std::optional<Results> Measure(const BenchOptions& o)
             std::fprintf(stderr, "wuerfelgeometrik-bench: a measurement of example %s failed\n", e->Number);
             return std::nullopt;
         }
-        rows.push_back({e, CombineRuns(floorRuns), CombineRuns(programRuns), *off});
+        rows.push_back({e, CombineRuns(floorRuns), CombineRuns(programRuns), CombineRuns(windowRuns), *off});
     }
 
     // A desktop always has clients on its display (window manager, panel).
@@ -451,8 +459,9 @@ void Report(const BenchOptions& o, const Results& results)
                 "peak memory); offscreen %d frames at %dx%d\n\n",
                 o.frames, o.rounds, o.offscreenFrames, bench::kWidth, bench::kHeight);
     std::printf("| Example | CPU/frame floor ms | CPU/frame program ms | ratio | peak RSS floor MiB "
-                "| peak RSS program MiB | ratio | offscreen median ms | offscreen p95 ms |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                "| peak RSS program MiB | ratio | offscreen median ms | offscreen p95 ms "
+                "| CPU/frame window open ms | ratio to program |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     double worstCpu = 0, worstMem = 0;
     for (const Row& r : results.rows) {
         const double cf = r.floor.at("cpu_ms_per_frame"), cp = r.program.at("cpu_ms_per_frame");
@@ -460,8 +469,10 @@ void Report(const BenchOptions& o, const Results& results)
         const double cpuRatio = cf > 0 ? cp / cf : 0, memRatio = mf > 0 ? mp / mf : 0;
         worstCpu = std::max(worstCpu, cpuRatio);
         worstMem = std::max(worstMem, memRatio);
-        std::printf("| %s | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f | %.2f | %.2f |\n", r.e->Number, cf, cp, cpuRatio,
-                    mf, mp, memRatio, r.offscreen.at("median_ms"), r.offscreen.at("p95_ms"));
+        const double cw = r.window.at("cpu_ms_per_frame");
+        std::printf("| %s | %.2f | %.2f | %.2f | %.1f | %.1f | %.2f | %.2f | %.2f | %.2f | %.2f |\n", r.e->Number, cf,
+                    cp, cpuRatio, mf, mp, memRatio, r.offscreen.at("median_ms"), r.offscreen.at("p95_ms"), cw,
+                    cp > 0 ? cw / cp : 0);
     }
     const double startMedian = Median(results.startTimes);
     std::printf("\n");
@@ -479,13 +490,14 @@ int main(int argc, char* argv[])
 {
     fedisableexcept(FE_ALL_EXCEPT);
 
-    if (argc == 4 && (std::strcmp(argv[1], "--child-program") == 0 || std::strcmp(argv[1], "--child-offscreen") == 0)) {
+    if (argc == 4 && (std::strcmp(argv[1], "--child-program") == 0 || std::strcmp(argv[1], "--child-window") == 0 ||
+                      std::strcmp(argv[1], "--child-offscreen") == 0)) {
         const ExampleInfo* e = FindExample(argv[2]);
         int frames = 0;
         if (!e || !ParseCount(argv[3], frames)) return Usage("bad child arguments");
-        if (std::strcmp(argv[1], "--child-program") == 0) {
+        if (std::strcmp(argv[1], "--child-offscreen") != 0) {
             int qtArgc = 1;
-            return ChildProgram(qtArgc, argv, *e, frames);
+            return ChildProgram(qtArgc, argv, *e, frames, std::strcmp(argv[1], "--child-window") == 0);
         }
         return ChildOffscreen(*e, frames);
     }

@@ -24,6 +24,8 @@ const char* const kSnapshotUsage =
     "                       FILE being --out without .png; each advances the clock and draws (1 to 9999)\n"
     "  --pixel-ratio N      device pixel ratio 1 to 4 (default 1): the picture as a high-resolution screen with\n"
     "                       that ratio shows it, sharp and N times as large: the PNG is (N*W)x(N*H)\n"
+    "  --explain FILE       write the calls of the frame written last (its matrix calls and what it draws, as the\n"
+    "                       window \"Transformationen\" lists them) to FILE as UTF-8 text\n"
     "  --help               this text\n"
     "  --version            the version\n";
 
@@ -134,6 +136,9 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
         } else if (a == "--pixel-ratio") {
             if (!value(v) || !ParseInt(v, o.pixelRatio) || o.pixelRatio < 1 || o.pixelRatio > kMaxPixelRatio)
                 return bad("malformed pixel ratio '" + v + "' (1 to 4)");
+        } else if (a == "--explain") {
+            if (!value(v) || v.empty()) return bad("--explain needs a file name");
+            o.explain = v;
         } else if (!a.empty() && a[0] == '-' && a != "0") {
             return bad("unknown option '" + a + "'");
         } else {

@@ -23,6 +23,7 @@ struct SnapshotOptions {
     long ticks = 0;
     int frames = 0;                           // 0: one picture in out; N: N tick frames
     int pixelRatio = 1;                       // device pixels per pixel: the PNG is size * ratio
+    std::string explain;                      // the listing of the calls of the last frame, if not empty
 };
 
 // The largest --pixel-ratio, and the largest picture in device pixels.

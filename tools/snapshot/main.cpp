@@ -4,6 +4,7 @@
 #include "SnapshotOptions.h"
 #include "SnapshotProgress.h"
 
+#include "render/CallRecord.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
 #include "tools/offscreen/OffscreenGL.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -61,6 +63,14 @@ bool Save(OffscreenGL& gl, int width, int height, int pixelRatio, const std::str
     return image.save(QString::fromLocal8Bit(path.c_str()), "PNG");
 }
 
+bool WriteListing(const CallRecord& record, const std::string& path)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << record.Listing();
+    file.close();
+    return !file.fail();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -85,6 +95,12 @@ int main(int argc, char** argv)
     const SnapshotOptions& o = *options;
     const std::string firstFile = o.frames > 0 ? FramePath(o.out, 1) : o.out;
     if (!Writable(firstFile)) return Fail(2, "cannot write '" + firstFile + "'");
+    if (!o.explain.empty() && !Writable(o.explain)) return Fail(2, "cannot write '" + o.explain + "'");
+    // The calls of the frame written last, for --explain.
+    CallRecord record;
+    const auto recordIf = [&](bool last) {
+        if (last && !o.explain.empty()) record.Start();
+    };
 
     // The picture in device pixels; --size and --outer-width stay in the
     // pixels of a 96-dpi screen, as the window's logical pixels do.
@@ -124,7 +140,10 @@ int main(int argc, char** argv)
     }
     if (o.frames == 0) {
         progress.Finish();
+        recordIf(true);
         FormPaint(DemoState, in, *gl);
+        record.Stop();
+        if (!o.explain.empty() && !WriteListing(record, o.explain)) return Fail(2, "cannot write '" + o.explain + "'");
         if (!Save(*gl, width, height, o.pixelRatio, o.out)) {
             std::error_code ec;
             std::filesystem::remove(o.out, ec);
@@ -135,7 +154,9 @@ int main(int argc, char** argv)
     // One tick per frame, as the timer runs them: advance, draw, keep the picture.
     for (int k = 1; k <= o.frames; ++k) {
         state::Timer1Timer(DemoState);
+        recordIf(k == o.frames);
         FormPaint(DemoState, in, *gl);
+        record.Stop();
         const std::string path = FramePath(o.out, k);
         if (!Save(*gl, width, height, o.pixelRatio, path)) {
             progress.Finish();
@@ -145,5 +166,6 @@ int main(int argc, char** argv)
         }
         progress.Step();
     }
+    if (!o.explain.empty() && !WriteListing(record, o.explain)) return Fail(2, "cannot write '" + o.explain + "'");
     return 0;
 }

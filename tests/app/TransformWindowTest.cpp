@@ -1,0 +1,321 @@
+// The window "Transformationen" on the real main window: F1 opens and closes
+// it from anywhere, also from a spin field; it lists each frame's calls and
+// shows the matrices of the selected line live; pause and single step; the
+// listing copied; the main window's picture the same with it open.
+#include "FormFixture.h"
+
+#include "app/RadioGroup.h"
+#include "app/SpinEdit.h"
+#include "app/TransformWindow.h"
+#include "app/GLPicture.h"
+#include "support/Projection.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QExposeEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace testmath;
+
+namespace {
+
+// The row of the first line that starts with prefix; -1 if none.
+int RowStartingWith(const QListWidget* list, const QString& prefix)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().startsWith(prefix)) return i;
+    return -1;
+}
+
+// The table shows m (row r, column c) to three decimals.
+::testing::AssertionResult TableShows(const QTableWidget* t, const Mat4& m)
+{
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const QString text = t->item(r, c)->text();
+            bool ok = false;
+            const double shown = text.toDouble(&ok);
+            if (!ok || text.section('.', 1).size() != 3 || std::fabs(shown - m.at(r, c)) > 0.0006)
+                return ::testing::AssertionFailure() << "cell (" << r << ", " << c << ") shows \"" << text.toStdString()
+                                                     << "\", expected " << m.at(r, c);
+        }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+class TransformWindowTest : public FormFixture {
+protected:
+    TransformWindow* Window() const { return form->Transforms; }
+
+    void Open()
+    {
+        QTest::keyClick(form, Qt::Key_F1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+        QTest::qWait(50);
+    }
+
+    // As a user does it: the example's menu opens (resetting the values),
+    // the item is chosen.
+    void Choose(QMenu* menu, QAction* item)
+    {
+        emit menu->aboutToShow();
+        item->trigger();
+    }
+
+    QString Listing() const
+    {
+        QStringList lines;
+        for (int i = 0; i < Window()->Calls->count(); ++i) lines << Window()->Calls->item(i)->text();
+        return lines.join('\n');
+    }
+
+    void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+};
+
+TEST_F(TransformWindowTest, F1OpensAndClosesItFromASpinFieldAndThePicture)
+{
+    EXPECT_FALSE(Window()->isVisible()) << "the window is open before F1";
+    QLineEdit* edit = form->Wert2->Edit();
+    edit->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 5000));
+    const QString text = edit->text();
+
+    QTest::keyClick(edit, Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Transformationen"));
+    EXPECT_TRUE(Window()->isWindow());
+    EXPECT_EQ(edit->text(), text) << "F1 typed into the spin field";
+    EXPECT_GT(Window()->Calls->count(), 0) << "opening shows the frame's calls at once";
+
+    // Updating with every frame, it leaves the focus in the spin field.
+    const int frames = Window()->FramesShown();
+    for (int i = 0; i < 3; ++i) {
+        form->Timer1Timer();
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(Window()->FramesShown(), frames + 3);
+    EXPECT_TRUE(edit->hasFocus()) << "the window took the focus";
+    EXPECT_EQ(QApplication::activeWindow(), form);
+
+    QTest::keyClick(edit, Qt::Key_F1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Window()->isVisible(); }, 5000));
+    EXPECT_EQ(edit->text(), text);
+
+    // From the picture (the native OpenGL window) as well.
+    QTest::keyClick(form->Picture(), Qt::Key_F1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Window()->isVisible(); }, 5000));
+    QTest::keyClick(form->Picture(), Qt::Key_F1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Window()->isVisible(); }, 5000));
+
+    // Closed, it records nothing.
+    const int closedFrames = Window()->FramesShown();
+    form->Timer1Timer();
+    EXPECT_EQ(Window()->FramesShown(), closedFrames);
+}
+
+TEST_F(TransformWindowTest, SelectedLineShowsItsMatricesLiveFromFrameToFrame)
+{
+    Open();
+    Choose(form->Fall1bis, form->Fall1);
+    form->RadioGroup1->Item(1)->click();  // about the x axis
+    form->Timer1Timer();
+    form->Timer1Timer();
+
+    QListWidget* calls = Window()->Calls;
+    ASSERT_EQ(RowStartingWith(calls, "glRotatef("), RowStartingWith(calls, "glRotatef(2.00, 1.00, 0.00, 0.00)"));
+    const int row = RowStartingWith(calls, "glRotatef(");
+    ASSERT_GE(row, 0) << Listing().toStdString();
+    EXPECT_EQ(calls->item(row + 1)->text(), QStringLiteral("glScalef(1.10, 1.10, 1.10)"));
+    EXPECT_EQ(calls->item(row + 2)->text(), QString::fromUtf8("DrawColorCube(1.00)  — Farbwürfel"));
+
+    const QRect rect = calls->visualItemRect(calls->item(row));
+    QTest::mouseClick(calls->viewport(), Qt::LeftButton, {}, rect.center());
+    ASSERT_EQ(calls->currentRow(), row);
+
+    const QSize pixels = form->Picture()->PixelSize();
+    EXPECT_TRUE(TableShows(Window()->Modelview, FrameCamera() * Rotate(2, 1, 0, 0)));
+    EXPECT_TRUE(TableShows(Window()->Projection, FramePerspective(pixels.width(), pixels.height())));
+    EXPECT_TRUE(Window()->Viewport->text().contains(
+        QString::fromUtf8("Breite %1, Höhe %2").arg(pixels.width()).arg(pixels.height())))
+        << Window()->Viewport->text().toStdString();
+
+    // The next frame: the same line, its new angle and matrix.
+    form->Timer1Timer();
+    EXPECT_EQ(calls->currentRow(), row);
+    EXPECT_EQ(calls->item(row)->text(), QStringLiteral("glRotatef(3.00, 1.00, 0.00, 0.00)"));
+    EXPECT_TRUE(TableShows(Window()->Modelview, FrameCamera() * Rotate(3, 1, 0, 0)));
+
+    // The scale's line: rotation and scale together.
+    calls->setCurrentRow(row + 1);
+    EXPECT_TRUE(TableShows(Window()->Modelview, FrameCamera() * Rotate(3, 1, 0, 0) * Scale(1.1, 1.1, 1.1)));
+}
+
+TEST_F(TransformWindowTest, PauseStopsTheClockAndAStepIsExactlyOneTick)
+{
+    Open();
+    Choose(form->Fall1bis, form->Fall1);
+    form->RadioGroup1->Item(1)->click();
+    form->SpinEdit1->SetValue(5);
+    form->FormPaint();  // the frame reads the speed field
+    form->Timer1Timer();
+    ASSERT_EQ(DemoState.RotationAngle, 5.0f);
+
+    EXPECT_EQ(Window()->PauseButton->text(), QStringLiteral("Anhalten"));
+    EXPECT_FALSE(Window()->StepButton->isEnabled());
+    Click(Window()->PauseButton);
+    EXPECT_EQ(Window()->PauseButton->text(), QStringLiteral("Weiter"));
+    EXPECT_TRUE(Window()->StepButton->isEnabled());
+    EXPECT_EQ(Window()->StepButton->text(), QStringLiteral("Schritt"));
+
+    // Paused, the timer's ticks neither move the clock nor draw.
+    const float spin = DemoState.SpinCounter, swing = DemoState.SwingAngle;
+    const int frames = Window()->FramesShown();
+    QTest::qWait(50);
+    const QImage before = GrabClient();
+    for (int i = 0; i < 5; ++i) {
+        form->Timer1Timer();
+        QTest::qWait(10);
+    }
+    EXPECT_EQ(DemoState.RotationAngle, 5.0f);
+    EXPECT_EQ(DemoState.SpinCounter, spin);
+    EXPECT_EQ(Window()->FramesShown(), frames);
+    EXPECT_TRUE(GrabClient() == before) << "the picture changed while paused";
+
+    // One step: one tick's change of angle and counters, one frame drawn.
+    Click(Window()->StepButton);
+    EXPECT_EQ(DemoState.RotationAngle, 10.0f);
+    EXPECT_EQ(DemoState.SpinCounter, spin + 1);
+    EXPECT_EQ(DemoState.SwingAngle, swing + 1);
+    EXPECT_EQ(Window()->FramesShown(), frames + 1);
+    EXPECT_GE(RowStartingWith(Window()->Calls, "glRotatef(10.00, 1.00, 0.00, 0.00)"), 0) << Listing().toStdString();
+    Click(Window()->StepButton);
+    EXPECT_EQ(DemoState.RotationAngle, 15.0f);
+
+    // "Weiter": the timer runs the clock again.
+    Click(Window()->PauseButton);
+    EXPECT_EQ(Window()->PauseButton->text(), QStringLiteral("Anhalten"));
+    EXPECT_FALSE(Window()->StepButton->isEnabled());
+    form->Timer1Timer();
+    EXPECT_EQ(DemoState.RotationAngle, 20.0f);
+
+    // Closing the window while paused leaves the clock running.
+    Click(Window()->PauseButton);
+    QTest::keyClick(form, Qt::Key_F1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Window()->isVisible(); }, 5000));
+    form->Timer1Timer();
+    EXPECT_EQ(DemoState.RotationAngle, 25.0f);
+}
+
+TEST_F(TransformWindowTest, WhilePausedControlsWorkAndUncoveringRepaints)
+{
+    Open();
+    Choose(form->Fall1bis, form->Fall1);
+    Click(Window()->PauseButton);
+    const int frames = Window()->FramesShown();
+
+    // The axes switched on while paused: the state changes now, the picture
+    // with the next frame drawn.
+    form->CheckBox1->click();
+    EXPECT_TRUE(DemoState.ShowAxes);
+    EXPECT_EQ(Window()->FramesShown(), frames);
+    EXPECT_EQ(RowStartingWith(Window()->Calls, "DrawAxes("), -1);
+
+    // The window system asks for a repaint (the picture uncovered): the frame
+    // is drawn with the state as it is, the clock standing.
+    const float angle = DemoState.RotationAngle;
+    QExposeEvent expose(QRegion(QRect(QPoint(0, 0), form->Picture()->size())));
+    QCoreApplication::sendEvent(form->Picture(), &expose);
+    EXPECT_EQ(Window()->FramesShown(), frames + 1);
+    EXPECT_EQ(DemoState.RotationAngle, angle);
+    EXPECT_GE(RowStartingWith(Window()->Calls, "DrawAxes(5.00, 5.00, 5.00, 2.00)"), 0) << Listing().toStdString();
+
+    // The blue z axis where the geometry puts it, in front of the cube (and
+    // away from the window "Transformationen" at the right).
+    QTest::qWait(50);
+    const QSize pixels = form->Picture()->PixelSize();
+    const WindowPoint p = Project(0, 0, 3.5, FramePerspective(pixels.width(), pixels.height()), FrameCamera(),
+                                  {0, 0, pixels.width(), pixels.height()});
+    const QPoint onScreen = form->ClientArea()->mapToGlobal(
+        QPoint(static_cast<int>(p.x), form->ClientArea()->height() - 1 - static_cast<int>(p.y)));
+    ASSERT_FALSE(Window()->frameGeometry().adjusted(-3, -3, 3, 3).contains(onScreen));
+    int blue = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QColor c = PicturePixel(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy);
+            if (c.blue() > 200 && c.red() < 60 && c.green() < 60) ++blue;
+        }
+    EXPECT_GT(blue, 0) << "no blue axis at " << p.x << ", " << p.y;
+}
+
+TEST_F(TransformWindowTest, PictureWithTheWindowOpenEqualsThePictureWithout)
+{
+    // The busiest picture: the solar system with earth and moon, tilted,
+    // turning about all axes.
+    Choose(form->Fall31bis, form->Fall32);
+    form->Wert1->SetValue(2);
+    form->Wert2->SetValue(20);
+    form->RadioGroup1->Item(4)->click();
+    for (int i = 0; i < 3; ++i) form->Timer1Timer();
+    form->FormPaint();
+    QTest::qWait(50);
+    const QImage closed = GrabClient();
+
+    Open();
+    form->FormPaint();
+    QTest::qWait(50);
+    const QImage open = GrabClient();
+    ASSERT_GE(RowStartingWith(Window()->Calls, "    glutSolidSphere(0.20, 10, 10)"), 0) << Listing().toStdString();
+
+    // Everything but the controls and the part the new window covers.
+    QRegion covered = Covered();
+    const QRect frame = Window()->frameGeometry();
+    const qreal ratio = form->Picture()->devicePixelRatio();
+    const QPoint topLeft = form->ClientArea()->mapFromGlobal(frame.topLeft());
+    covered += QRect((QPointF(topLeft) * ratio).toPoint(), (QSizeF(frame.size()) * ratio).toSize());
+    const PictureDiff d = ComparePictures(open, closed, covered);
+    EXPECT_GT(d.compared, open.width() * open.height() / 2);
+    EXPECT_GT(d.nonBackground, 1000);
+    EXPECT_EQ(d.differing, 0);
+}
+
+TEST_F(TransformWindowTest, CopyPutsTheListingOnTheClipboard)
+{
+    Open();
+    Choose(form->Fall1bis, form->Fall2);
+    form->Timer1Timer();
+    Click(Window()->CopyButton);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied, Window()->ListingText());
+    EXPECT_EQ(copied, Listing() + "\n");
+    EXPECT_TRUE(copied.contains(QString::fromUtf8("DrawColorCube(2.00)  — Farbwürfel\n")));
+    EXPECT_TRUE(copied.startsWith("glViewport(0, 0, ")) << copied.toStdString();
+}
+
+TEST_F(TransformWindowTest, ClosingTheMainWindowEndsTheProgramWithItOpen)
+{
+    Open();
+    // The program's event loop, ended by closing the main window alone (or
+    // after ten seconds, which fails).
+    bool timedOut = false;
+    QTimer::singleShot(100, form, [this] { form->close(); });
+    QTimer::singleShot(10000, qApp, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    QApplication::exec();
+    EXPECT_FALSE(timedOut) << "the open window keeps the program running";
+}

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The snapshot tool's --explain: it writes the listing of the calls of the
+# frame it renders (UTF-8), and that frame makes the same OpenGL calls (as
+# apitrace records them) and gives the same picture as without it.
+set -u
+bin="$1"
+tool="$bin/wuerfelgeometrik-snapshot"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail=0
+
+# 5.4 with the values 9, 1, 1 after three ticks about x: the rotation by 3
+# degrees, then the scale by 1.9, 1.1, 1.1, then the colour cube.
+"$tool" 5.4 --values 9,1,1 --motion x --ticks 3 --size 320x200 --out "$dir/a.png" --explain "$dir/a.txt" \
+    || { echo "--explain call exited $?"; fail=1; }
+expected="glRotatef(3.00, 1.00, 0.00, 0.00)
+glScalef(1.90, 1.10, 1.10)
+DrawColorCube(1.00)  — Farbwürfel"
+[ "$(tail -n 3 "$dir/a.txt")" = "$expected" ] || { echo "5.4 listing ends:"; tail -n 3 "$dir/a.txt"; fail=1; }
+[ "$(head -n 1 "$dir/a.txt")" = "glViewport(0, 0, 320, 200)" ] || { echo "5.4 listing starts: $(head -n 1 "$dir/a.txt")"; fail=1; }
+grep -qxF 'PrintText("Beispiel 5.4: Skalieren eines Würfels", -5.00, -10.00)  — Text' "$dir/a.txt" \
+    || { echo "the title line is not there in UTF-8"; fail=1; }
+iconv -f UTF-8 -t UTF-8 "$dir/a.txt" >/dev/null || { echo "the listing is not UTF-8"; fail=1; }
+
+# The same picture without --explain, byte for byte.
+"$tool" 5.4 --values 9,1,1 --motion x --ticks 3 --size 320x200 --out "$dir/b.png"
+cmp -s "$dir/a.png" "$dir/b.png" || { echo "the picture differs with --explain"; fail=1; }
+
+# With --frames the listing is that of the last frame written.
+"$tool" 5.7 --motion z --frames 2 --size 160x100 --out "$dir/f.png" --explain "$dir/f.txt" \
+    || { echo "--frames --explain exited $?"; fail=1; }
+grep -qxF 'glRotatef(2.00, 0.00, 0.00, 1.00)' "$dir/f.txt" || { echo "--frames: not the last frame's calls"; fail=1; }
+
+# The same OpenGL calls with and without the listing, call for call (the
+# addresses of client arrays and objects aside, and the GLX calls that make
+# the offscreen context, whose X resource numbers depend on the other clients
+# of the display). apitrace's preloaded tracer
+# cannot come before the sanitizer runtime: not in a sanitizer build.
+if ldd "$tool" | grep -q libasan; then
+    echo "sanitizer build: the call streams are compared in the normal build"
+elif ! command -v apitrace >/dev/null; then
+    echo "apitrace is missing (./run installs it)"; fail=1
+else
+    for example in 5.24 5.25; do
+        args=("$example" --values 1,0,0 --motion all --ticks 3 --axes --size 320x200)
+        apitrace trace -o "$dir/plain.trace" "$tool" "${args[@]}" --out "$dir/plain.png" >/dev/null 2>&1
+        apitrace trace -o "$dir/explain.trace" "$tool" "${args[@]}" --out "$dir/explain.png" \
+            --explain "$dir/explain.txt" >/dev/null 2>&1
+        for t in plain explain; do
+            apitrace dump --color=never "$dir/$t.trace" | sed -E 's/^[0-9]+ //; s/0x[0-9a-f]+/ADDR/g' \
+                | grep -v '^glX' >"$dir/$t.dump"
+        done
+        calls=$(grep -c 'glVertex\|glDrawElements\|gluCylinder\|glRotatef' "$dir/plain.dump")
+        [ "$calls" -gt 10 ] || { echo "$example: the trace holds too few calls ($calls)"; fail=1; }
+        cmp -s "$dir/plain.dump" "$dir/explain.dump" \
+            || { echo "$example: the calls differ with --explain:"; diff "$dir/plain.dump" "$dir/explain.dump" | head; fail=1; }
+        [ -s "$dir/explain.txt" ] || { echo "$example: no listing under apitrace"; fail=1; }
+    done
+fi
+
+# Bad uses: no file name, an unwritable file; nothing is written.
+"$tool" 5.4 --out "$dir/c.png" --explain 2>/dev/null; rc=$?
+[ $rc -eq 2 ] && [ ! -e "$dir/c.png" ] || { echo "--explain without a file: exit $rc"; fail=1; }
+"$tool" 5.4 --out "$dir/d.png" --explain "$dir/no/such/dir/d.txt" 2>/dev/null; rc=$?
+[ $rc -eq 2 ] && [ ! -e "$dir/d.png" ] || { echo "--explain to an unwritable file: exit $rc"; fail=1; }
+"$tool" --help | grep -q -- '--explain FILE' || { echo "--help lacks --explain"; fail=1; }
+
+[ $fail -eq 0 ] && echo "explain: all cases passed"
+exit $fail

@@ -1,0 +1,411 @@
+// The record of a frame's calls (the window "Transformationen" and the
+// snapshot tool's --explain): the listing names the calls the scenes make
+// with their arguments, indented by the pushes; at every drawing line the
+// recorded matrices and viewport are those OpenGL holds at that moment; and
+// recording changes nothing of the frame.
+#include "support/GLFixture.h"
+
+#include "app/state/ClockPause.h"
+#include "render/CallRecord.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Where the expected lines stand in the listing, in their order; -1 for the
+// first that is missing.
+::testing::AssertionResult HasInOrder(const std::vector<std::string>& listing,
+                                      const std::vector<std::string>& expected)
+{
+    auto at = listing.begin();
+    for (const std::string& line : expected) {
+        at = std::find(at, listing.end(), line);
+        if (at == listing.end()) {
+            std::string all;
+            for (const std::string& l : listing) all += "\n  | " + l;
+            return ::testing::AssertionFailure() << "missing (in this order): \"" << line << "\"; listing:" << all;
+        }
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+int CountLines(const std::vector<std::string>& listing, const std::string& line)
+{
+    return static_cast<int>(std::count(listing.begin(), listing.end(), line));
+}
+
+// The frame's own calls in a picture of 1200 x 600 in perspective.
+const std::vector<std::string> kFramePerspective = {
+    "glViewport(0, 0, 1200, 600)",
+    "glMatrixMode(GL_PROJECTION)",
+    "glLoadIdentity()",
+    "gluPerspective(50.00, 2.00, 1.00, 100.00)",
+    "glMatrixMode(GL_MODELVIEW)",
+    "glLoadIdentity()",
+    "gluLookAt(10.00, 10.00, 30.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00)",
+};
+
+}  // namespace
+
+class CallRecordTest : public GLFixture {
+protected:
+    // One frame with the calls recorded; the listing's lines.
+    std::vector<std::string> RecordedFrame()
+    {
+        record.Start();
+        Frame();
+        record.Stop();
+        return Lines(record.Listing());
+    }
+
+    CallRecord record;
+};
+
+TEST_F(CallRecordTest, ScalingExampleListsEveryCallWithItsArguments)
+{
+    // 5.4 with the values 9, 1, 1 after three ticks about the x axis: the
+    // rotation by 3 degrees, then the scale by 1 + 0.9, 1 + 0.1, 1 + 0.1, then
+    // the colour cube as one line (not its six faces).
+    Select(ExampleItem::Fall1);
+    inputs.Value1 = 9;
+    state::RadioGroup1Click(DemoState, 1);
+    for (int i = 0; i < 3; ++i) Tick();
+
+    std::vector<std::string> expected = kFramePerspective;
+    for (const char* line : {
+             "PrintText(\"Projekt WUERFELGEOMETRIK\", -7.00, 10.00)  — Text",
+             "PrintText(\"Beispiel 5.4: Skalieren eines Würfels\", -5.00, -10.00)  — Text",
+             "PrintText(\"Value1: Skalieren in x-Richtung\", -4.00, -13.00)  — Text",
+             "PrintText(\"Value2: Skalieren in y-Richtung\", -4.00, -14.00)  — Text",
+             "PrintText(\"Value3: Skalieren in z-Richtung\", -4.00, -15.00)  — Text",
+             "glRotatef(3.00, 1.00, 0.00, 0.00)",
+             "glScalef(1.90, 1.10, 1.10)",
+             "DrawColorCube(1.00)  — Farbwürfel",
+         })
+        expected.push_back(line);
+    EXPECT_EQ(RecordedFrame(), expected);
+}
+
+TEST_F(CallRecordTest, NoExampleShowsTheFramesOwnCallsOnly)
+{
+    // Parallel projection in 1200 x 600: 60 units wide, 30 high; the axes on.
+    state::RadioGroup2Click(DemoState, 1);
+    state::CheckBox1Click(DemoState);
+    const std::vector<std::string> expected = {
+        "glViewport(0, 0, 1200, 600)",
+        "glMatrixMode(GL_PROJECTION)",
+        "glLoadIdentity()",
+        "glOrtho(-30.00, 30.00, -15.00, 15.00, 1.00, 100.00)",
+        "glMatrixMode(GL_MODELVIEW)",
+        "glLoadIdentity()",
+        "gluLookAt(10.00, 10.00, 30.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00)",
+        "DrawAxes(5.00, 5.00, 5.00, 2.00)  — Koordinatenachsen",
+        "PrintText(\"Projekt WUERFELGEOMETRIK\", -7.00, 10.00)  — Text",
+    };
+    EXPECT_EQ(RecordedFrame(), expected);
+}
+
+struct ListingCase {
+    const char* name;
+    ExampleItem item;
+    int value1, value2, value3;
+    std::vector<std::string> inOrder;             // these lines, in this order
+    std::vector<std::pair<std::string, int>> counts;  // these lines, so many times
+};
+
+void PrintTo(const ListingCase& c, std::ostream* os) { *os << c.name; }
+
+class CallRecordListing : public CallRecordTest, public ::testing::WithParamInterface<ListingCase> {};
+
+TEST_P(CallRecordListing, NamesTheCallsInOrderAndIndentsThePushes)
+{
+    const ListingCase& c = GetParam();
+    Select(c.item);
+    inputs.Value1 = c.value1;
+    inputs.Value2 = c.value2;
+    inputs.Value3 = c.value3;
+    const std::vector<std::string> listing = RecordedFrame();
+    EXPECT_TRUE(HasInOrder(listing, kFramePerspective));
+    EXPECT_TRUE(HasInOrder(listing, c.inOrder));
+    for (const auto& [line, n] : c.counts) EXPECT_EQ(CountLines(listing, line), n) << line;
+    ExpectCleanGLState();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, CallRecordListing,
+    ::testing::Values(
+        // The clipping example: its own viewport and a frustum, the outline of
+        // the view volume and the triangle as blocks with their vertex counts.
+        ListingCase{"Clipping", ExampleItem::Fall12, 1, 2, 3,
+                    {"glViewport(250, 300, 500, 200)", "glMatrixMode(GL_PROJECTION)", "glLoadIdentity()",
+                     "glFrustum(-5.00, 5.00, -2.00, 2.00, 1.00, 10.00)", "glMatrixMode(GL_MODELVIEW)",
+                     "glLoadIdentity()", "glBegin(GL_POLYGON) … glEnd()  — 4 Eckpunkte",
+                     "glBegin(GL_TRIANGLES) … glEnd()  — 3 Eckpunkte"},
+                    {}},
+        // The swinging cube: three pushes deep, each level indented further.
+        ListingCase{"Swing", ExampleItem::Fall31, 0, 0, 0,
+                    {"glPushMatrix()", "  glLoadIdentity()",
+                     "  gluLookAt(10.00, 10.00, 30.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00)", "  glPushMatrix()",
+                     "    glTranslatef(5.00, 0.00, 0.00)", "    DrawColorCube(2.00)  — Farbwürfel",
+                     "    glPushMatrix()", "      glTranslatef(5.50, 0.00, 0.00)",
+                     "      glRotatef(0.00, 0.00, 0.00, 0.00)", "      DrawColorCube(1.50)  — Farbwürfel",
+                     "    glPopMatrix()", "  glPopMatrix()", "glPopMatrix()"},
+                    {}},
+        // The solar system with sun, earth and moon, tilted by Value2.
+        ListingCase{"Solar", ExampleItem::Fall32, 2, 20, 0,
+                    {"glPushMatrix()", "  glRotatef(20.00, 1.00, 0.00, 0.00)", "  glPushMatrix()",
+                     "    glutSolidSphere(2.40, 30, 30)  — Kugel", "    glTranslatef(5.20, 0.00, 0.00)",
+                     "    glutSolidSphere(0.60, 15, 15)  — Kugel", "    glTranslatef(1.20, 0.00, 0.00)",
+                     "    glutSolidSphere(0.20, 10, 10)  — Kugel", "  glPopMatrix()", "glPopMatrix()"},
+                    {}},
+        // With Value1 = 0 only the sun is drawn: the calls that are not made
+        // are not listed.
+        ListingCase{"SunOnly", ExampleItem::Fall32, 0, 0, 0,
+                    {"    glutSolidSphere(2.40, 30, 30)  — Kugel"},
+                    {{"    glutSolidSphere(0.60, 15, 15)  — Kugel", 0},
+                     {"    glutSolidSphere(0.20, 10, 10)  — Kugel", 0}}},
+        // The robot: its quadrics inside one push, the arm's joints in order.
+        ListingCase{"Robot", ExampleItem::Fall33, 0, 1, 0,
+                    {"glPushMatrix()", "  glScalef(5.00, 5.00, 5.00)", "  glRotatef(-90.00, 1.00, 0.00, 0.00)",
+                     "  glRotatef(-90.00, 0.00, 0.00, 1.00)", "  gluCylinder(1.00, 1.00, 0.15, 4, 4)  — Zylinder (Quadrik)",
+                     "  glTranslatef(0.00, 0.00, 0.15)", "  gluDisk(0.15, 1.00, 4, 10)  — Scheibe (Quadrik)",
+                     "  gluSphere(0.15, 20, 20)  — Kugel (Quadrik)", "  glRotatef(0.00, 1.00, 0.00, 0.00)",
+                     "  gluCylinder(0.15, 0.15, 1.00, 4, 5)  — Zylinder (Quadrik)", "  glTranslatef(0.00, 0.00, 1.15)",
+                     "  gluSphere(0.15, 20, 20)  — Kugel (Quadrik)", "  glRotatef(90.00, 1.00, 0.00, 0.00)",
+                     "  gluCylinder(0.15, 0.05, 1.00, 4, 5)  — Zylinder (Quadrik)", "glPopMatrix()"},
+                    {}},
+        // The cube of cubes: 27 copies, each pushed, moved and drawn from
+        // its vertex arrays.
+        ListingCase{"CubeOfCubes", ExampleItem::Fall41, 0, 0, 0,
+                    {"glPushMatrix()", "  glTranslatef(-3.00, -3.00, -3.00)",
+                     "  glDrawElements(GL_QUADS, 24, GL_UNSIGNED_BYTE)  — Vertex-Array, 24 Indizes", "glPopMatrix()",
+                     "glPushMatrix()", "  glTranslatef(-3.00, -3.00, 0.00)"},
+                    {{"glPushMatrix()", 27},
+                     {"glPopMatrix()", 27},
+                     {"  glDrawElements(GL_QUADS, 24, GL_UNSIGNED_BYTE)  — Vertex-Array, 24 Indizes", 27},
+                     {"  glTranslatef(3.00, 3.00, 3.00)", 1}}},
+        // The multi-point perspective: one 120-degree perspective, then three
+        // views, each pushed, with its camera, viewport, axis triad and
+        // vanishing lines (4, 8, 12 lines for one, two, three points).
+        ListingCase{"MultiPoint", ExampleItem::Fall21, 0, 0, 0,
+                    {"gluPerspective(120.00, 1.00, 1.00, 100.00)", "glPushMatrix()",
+                     "  gluLookAt(0.00, 0.00, 3.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00)",
+                     "  glViewport(10, 200, 300, 300)", "  DrawAxes(5.00, 5.00, 2.50, 2.00)  — Koordinatenachsen",
+                     "  glBegin(GL_LINES) … glEnd()  — 8 Eckpunkte", "glPopMatrix()",
+                     "  DrawAxes(3.00, 5.00, 3.00, 2.00)  — Koordinatenachsen",
+                     "  glBegin(GL_LINES) … glEnd()  — 16 Eckpunkte",
+                     "  DrawAxes(4.00, 3.00, 4.00, 2.00)  — Koordinatenachsen",
+                     "  glBegin(GL_LINES) … glEnd()  — 24 Eckpunkte", "glPopMatrix()"},
+                    {{"gluPerspective(120.00, 1.00, 1.00, 100.00)", 1}, {"glPushMatrix()", 3}}}),
+    [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
+
+// At every drawing line of every example, in both projections and turning
+// about all axes, the recorded matrices, matrix mode and viewport are what
+// OpenGL holds when the drawing call reaches it; after the frame the last
+// line's matrices are OpenGL's.
+struct MatrixCase {
+    ExampleItem item;
+    bool parallel;
+};
+
+void PrintTo(const MatrixCase& c, std::ostream* os)
+{
+    *os << "item " << static_cast<int>(c.item) << (c.parallel ? ", parallel" : "");
+}
+
+class CallRecordMatrices : public CallRecordTest, public ::testing::WithParamInterface<MatrixCase> {};
+
+namespace {
+
+::testing::AssertionResult SameMatrix(const Matrix4& recorded, GLenum which)
+{
+    GLdouble gl[16];
+    glGetDoublev(which, gl);
+    for (int i = 0; i < 16; ++i) {
+        const double tolerance = 1e-4 * std::max(1.0, std::fabs(gl[i]));
+        if (!(std::fabs(recorded[i] - gl[i]) <= tolerance)) {
+            auto failure = ::testing::AssertionFailure();
+            failure << (which == GL_MODELVIEW_MATRIX ? "modelview" : "projection") << " element " << i
+                    << ": recorded " << recorded[i] << ", OpenGL " << gl[i] << "\nrecorded:";
+            for (double v : recorded) failure << " " << v;
+            failure << "\nOpenGL:  ";
+            for (double v : gl) failure << " " << v;
+            return failure;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST_P(CallRecordMatrices, EqualOpenGLsAtEveryDrawingLine)
+{
+    const MatrixCase& c = GetParam();
+    if (c.parallel) state::RadioGroup2Click(DemoState, 1);
+    state::CheckBox1Click(DemoState);  // the frame's axis triad too
+    Select(c.item);
+    // Values that draw every part (5.23: sun, earth and moon, tilted; 5.24:
+    // the swinging arm), turning about all axes at a speed that gives
+    // uneven angles.
+    inputs.Value1 = c.item == ExampleItem::Fall32 ? 2 : 3;
+    inputs.Value2 = c.item == ExampleItem::Fall33 ? 0 : 25;
+    inputs.Value3 = 2;
+    inputs.Speed = 7;
+    DemoState.Speed = 7;
+    state::RadioGroup1Click(DemoState, 4);
+    for (int i = 0; i < 5; ++i) Tick();
+
+    int drawn = 0;
+    record.OnDraw = [&](const RecordedCall& call) {
+        ++drawn;
+        SCOPED_TRACE(call.Line());
+        EXPECT_TRUE(SameMatrix(call.modelview, GL_MODELVIEW_MATRIX));
+        EXPECT_TRUE(SameMatrix(call.projection, GL_PROJECTION_MATRIX));
+        GLint mode = 0, viewport[4];
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        EXPECT_EQ(static_cast<GLenum>(mode), call.matrixMode);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(viewport[i], call.viewport[i]) << "viewport " << i;
+    };
+    RecordedFrame();
+    EXPECT_GE(drawn, 3) << "the frame drew too little to compare";
+    ASSERT_FALSE(record.Calls().empty());
+    EXPECT_TRUE(SameMatrix(record.Calls().back().modelview, GL_MODELVIEW_MATRIX)) << "after the frame";
+    EXPECT_TRUE(SameMatrix(record.Calls().back().projection, GL_PROJECTION_MATRIX)) << "after the frame";
+    ExpectCleanGLState();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, CallRecordMatrices,
+    ::testing::Values(MatrixCase{ExampleItem::Fall1, false}, MatrixCase{ExampleItem::Fall2, true},
+                      MatrixCase{ExampleItem::Fall11, false}, MatrixCase{ExampleItem::Fall12, false},
+                      MatrixCase{ExampleItem::Fall12, true}, MatrixCase{ExampleItem::Fall21, false},
+                      MatrixCase{ExampleItem::Fall22, true}, MatrixCase{ExampleItem::Fall31, false},
+                      MatrixCase{ExampleItem::Fall32, true}, MatrixCase{ExampleItem::Fall33, false},
+                      MatrixCase{ExampleItem::Fall41, true}),
+    [](const ::testing::TestParamInfo<MatrixCase>& info) {
+        return "Item" + std::to_string(static_cast<int>(info.param.item)) + (info.param.parallel ? "Parallel" : "");
+    });
+
+// The calls the scenes do not make themselves, made here directly: each
+// matrix call's emulation against OpenGL's own result.
+TEST_F(CallRecordTest, EveryMatrixCallIsEmulatedAsOpenGLDoesIt)
+{
+    const GLdouble load[16] = {1, 0.5, 0, 0, 0, 2, 0.25, 0, 0.1, 0, 1.5, 0, 3, -2, 1, 1};
+    const GLfloat mult[16] = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0.5f, 0.25f, -4, 1};
+    int drawn = 0;
+    record.OnDraw = [&](const RecordedCall& call) {
+        ++drawn;
+        SCOPED_TRACE(call.Line());
+        EXPECT_TRUE(SameMatrix(call.modelview, GL_MODELVIEW_MATRIX));
+        EXPECT_TRUE(SameMatrix(call.projection, GL_PROJECTION_MATRIX));
+    };
+    const auto point = [] {
+        glBegin(GL_POINTS);
+        glVertex3f(0, 0, 0);
+        glEnd();
+    };
+    record.Start();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-1, 2, -0.5, 1.5, 0.5, 20);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixd(load);
+    point();
+    glMultMatrixf(mult);
+    glTranslated(1.5, -2, 0.25);
+    glRotated(33, 0, 0, 2);
+    glScaled(2, 0.5, -1);
+    point();
+    glPushMatrix();
+    glLoadIdentity();
+    gluLookAt(1, 2, 3, 0, 0.5, 0, 0, 0, 1);
+    glRotatef(0, 0, 0, 0);  // no axis: no turn
+    point();
+    glPopMatrix();
+    glPopMatrix();  // one pop too many: an error that changes nothing
+    point();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    gluPerspective(70, 0.75, 2, 50);
+    glOrtho(-3, 3, -2, 2, -1, 1);
+    point();
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    point();
+    record.Stop();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_STACK_UNDERFLOW));
+    EXPECT_EQ(drawn, 6);
+    // The indentation follows both stacks; the extra pop stays at the left.
+    EXPECT_TRUE(HasInOrder(Lines(record.Listing()),
+                           {"glPushMatrix()", "  glLoadIdentity()", "glPopMatrix()", "glPopMatrix()",
+                            "glBegin(GL_POINTS) … glEnd()  — 1 Eckpunkt", "glPushMatrix()",
+                            "  gluPerspective(70.00, 0.75, 2.00, 50.00)", "glPopMatrix()"}));
+}
+
+TEST_F(CallRecordTest, RecordingChangesNeitherThePictureNorTheState)
+{
+    // The busiest frame: the solar system turning about all axes, with axes.
+    Select(ExampleItem::Fall32);
+    inputs.Value1 = 2;
+    state::RadioGroup1Click(DemoState, 4);
+    state::CheckBox1Click(DemoState);
+    for (int i = 0; i < 4; ++i) Tick();
+    Frame();
+    const std::vector<std::uint8_t> without = picture;
+    GLdouble modelviewWithout[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelviewWithout);
+
+    const std::vector<std::string> listing = RecordedFrame();
+    EXPECT_GT(listing.size(), 20u);
+    EXPECT_TRUE(picture == without) << "the recorded frame's picture differs";
+    GLdouble modelviewWith[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelviewWith);
+    EXPECT_TRUE(std::equal(modelviewWith, modelviewWith + 16, modelviewWithout));
+    ExpectCleanGLState();
+
+    // Stopped, the record takes no more calls.
+    const std::size_t kept = record.Calls().size();
+    Frame();
+    EXPECT_EQ(record.Calls().size(), kept);
+    EXPECT_EQ(ActiveCallRecord, nullptr);
+}
+
+TEST(ClockPause, PausedTicksLeaveTheClockAndAStepIsOneTick)
+{
+    TDemoState s;
+    state::RadioGroup1Click(s, 1);
+    s.Speed = 3;
+    TClockPause pause;
+    EXPECT_TRUE(state::TimerTick(s, pause));
+    EXPECT_EQ(s.RotationAngle, 3.0f);
+    EXPECT_EQ(s.SpinCounter, 1.0f);
+    EXPECT_EQ(s.SwingAngle, -1.0f);
+
+    pause.Paused = true;
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(state::TimerTick(s, pause));
+    EXPECT_EQ(s.RotationAngle, 3.0f);
+    EXPECT_EQ(s.SpinCounter, 1.0f);
+    EXPECT_EQ(s.SwingAngle, -1.0f);
+
+    // One step: the angle by the speed, the counters by one tick.
+    state::SingleStep(s);
+    EXPECT_EQ(s.RotationAngle, 6.0f);
+    EXPECT_EQ(s.SpinCounter, 2.0f);
+    EXPECT_EQ(s.SwingAngle, 0.0f);
+}
