@@ -2,15 +2,9 @@
 
 #include <QExposeEvent>
 
-GLPicture::GLPicture()
-{
-    setSurfaceType(QSurface::OpenGLSurface);
-}
+GLPicture::GLPicture() { setSurfaceType(QSurface::OpenGLSurface); }
 
-QSize GLPicture::PixelSize() const
-{
-    return size() * devicePixelRatio();
-}
+QSize GLPicture::PixelSize() const { return size() * devicePixelRatio(); }
 
 void GLPicture::exposeEvent(QExposeEvent*)
 {

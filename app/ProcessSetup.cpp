@@ -1,7 +1,7 @@
 #include "ProcessSetup.h"
 
-#include <cfenv>
 #include <malloc.h>
+#include <cfenv>
 
 void SetUpProcess()
 {

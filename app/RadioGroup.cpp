@@ -6,7 +6,8 @@
 #include <algorithm>
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
-    : QGroupBox(caption, parent), group(new QButtonGroup(this))
+    : QGroupBox(caption, parent),
+      group(new QButtonGroup(this))
 {
     group->setExclusive(true);
     for (int i = 0; i < items.size(); ++i) group->addButton(new QRadioButton(items[i], this), i);

@@ -26,16 +26,15 @@ bool IsModifierKey(int key)
     case Qt::Key_Hyper_L:
     case Qt::Key_Hyper_R:
     case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
+    case Qt::Key_NumLock: return true;
+    default: return false;
     }
 }
 
 // The shortcuts with which the text field edits, moves and selects.
 bool IsEditingShortcut(const QKeyEvent& e)
 {
+    // clang-format off
     static constexpr QKeySequence::StandardKey keys[] = {
         QKeySequence::SelectAll,        QKeySequence::Copy,
         QKeySequence::Cut,              QKeySequence::Paste,
@@ -46,6 +45,7 @@ bool IsEditingShortcut(const QKeyEvent& e)
         QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
         QKeySequence::DeleteEndOfLine,  QKeySequence::Deselect,
     };
+    // clang-format on
     for (QKeySequence::StandardKey k : keys)
         if (e.matches(k)) return true;
     return false;
@@ -64,7 +64,7 @@ bool SpinLineEdit::AcceptsKey(const QKeyEvent& event)
         return !(key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis);
     const QString text = event.text();
     if (text.isEmpty()) return true;
-    if (text.size() == 1 && text.at(0).unicode() < 0x20) return true;  // Backspace, Escape, Tab
+    if (text.size() == 1 && text.at(0).unicode() < 0x20) return true;   // Backspace, Escape, Tab
     if (text.size() == 1 && text.at(0).unicode() == 0x7F) return true;  // Delete
     if (text == QLocale().decimalPoint()) return true;
     for (const QChar c : text)
@@ -95,13 +95,15 @@ void SpinLineEdit::focusOutEvent(QFocusEvent* event)
     case Qt::PopupFocusReason:         // a context menu or other pop-up opened
     case Qt::MenuBarFocusReason:       // the menu bar took the keyboard
         return;
-    default:
-        emit FocusLeft();
+    default: emit FocusLeft();
     }
 }
 
 SpinEdit::SpinEdit(QWidget* parent)
-    : QWidget(parent), edit(new SpinLineEdit(this)), up(new QToolButton(this)), down(new QToolButton(this))
+    : QWidget(parent),
+      edit(new SpinLineEdit(this)),
+      up(new QToolButton(this)),
+      down(new QToolButton(this))
 {
     up->setArrowType(Qt::UpArrow);
     down->setArrowType(Qt::DownArrow);
@@ -119,25 +121,13 @@ SpinEdit::SpinEdit(QWidget* parent)
     SetValue(0);
 }
 
-void SpinEdit::SetRange(std::int32_t min, std::int32_t max)
-{
-    range = SpinRange{min, max};
-}
+void SpinEdit::SetRange(std::int32_t min, std::int32_t max) { range = SpinRange{min, max}; }
 
-std::int32_t SpinEdit::Value() const
-{
-    return ReadSpinText(edit->text().toStdString(), range.Min);
-}
+std::int32_t SpinEdit::Value() const { return ReadSpinText(edit->text().toStdString(), range.Min); }
 
-void SpinEdit::SetValue(std::int64_t v)
-{
-    edit->setText(QString::number(range.Clamp(v)));
-}
+void SpinEdit::SetValue(std::int64_t v) { edit->setText(QString::number(range.Clamp(v))); }
 
-void SpinEdit::Step(int delta)
-{
-    SetValue(StepSpinValue(Value(), delta, range));
-}
+void SpinEdit::Step(int delta) { SetValue(StepSpinValue(Value(), delta, range)); }
 
 void SpinEdit::CheckValue()
 {

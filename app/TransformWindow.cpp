@@ -1,7 +1,7 @@
 #include "TransformWindow.h"
 
-#include "app/state/ClockPause.h"
 #include "app/WUERFELGEOMETRIK_U.h"
+#include "app/state/ClockPause.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -229,9 +229,8 @@ void TransformWindow::ShowMatrices()
     const RecordedCall* call = nullptr;
     if (row >= 0 && row < static_cast<int>(calls.size())) {
         call = &calls[static_cast<std::size_t>(row)];
-        MatrixCaption->setText(QStringLiteral("In Kraft bei Zeile %1:\n%2")
-                                   .arg(row + 1)
-                                   .arg(QString::fromStdString(call->Call())));
+        MatrixCaption->setText(
+            QStringLiteral("In Kraft bei Zeile %1:\n%2").arg(row + 1).arg(QString::fromStdString(call->Call())));
     } else if (!calls.empty()) {
         call = &calls.back();
         MatrixCaption->setText(QStringLiteral("In Kraft am Ende des Bildes\n(eine Zeile wählen)"));

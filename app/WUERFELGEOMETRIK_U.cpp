@@ -32,8 +32,8 @@ bool TForm1::FailContextCreation = false;
 namespace {
 
 // The handler of each top-level example menu, in the order of the table.
-void (TForm1::* const kMenuOpened[5])() = {&TForm1::Fall1bisClick, &TForm1::Fall11bisClick, &TForm1::Fall21bisClick,
-                                            &TForm1::Fall31bisClick, &TForm1::Fall41bisClick};
+void (TForm1::*const kMenuOpened[5])() = {&TForm1::Fall1bisClick, &TForm1::Fall11bisClick, &TForm1::Fall21bisClick,
+                                          &TForm1::Fall31bisClick, &TForm1::Fall41bisClick};
 
 // Shows the finished frame in the picture window.
 class WindowSurface : public FrameSurface {
@@ -119,7 +119,8 @@ void TForm1::ConnectHandlers()
     // toggled fires on every change of state, by the user or by the program.
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
-    for (const ExampleInfo& e : kExamples) connect(ExampleAction(e.Item), &QAction::triggered, this, &TForm1::Fall1Click);
+    for (const ExampleInfo& e : kExamples)
+        connect(ExampleAction(e.Item), &QAction::triggered, this, &TForm1::Fall1Click);
     for (const ExampleMenuInfo& m : kExampleMenus)
         connect(ExampleMenuBox(m.Menu), &QMenu::aboutToShow, this, kMenuOpened[static_cast<int>(m.Menu)]);
     connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
@@ -151,14 +152,11 @@ void TForm1::FormCreate()
         format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
         DeviceContext->setFormat(format);
         DeviceContext->create();
-        if (!DeviceContext->handle())
-            throw std::runtime_error("Das OpenGL-Fenster kann nicht angelegt werden.");
-        if (FailContextCreation)
-            throw std::runtime_error("Der OpenGL-Kontext kann nicht erzeugt werden.");
+        if (!DeviceContext->handle()) throw std::runtime_error("Das OpenGL-Fenster kann nicht angelegt werden.");
+        if (FailContextCreation) throw std::runtime_error("Der OpenGL-Kontext kann nicht erzeugt werden.");
         RenderContext = new QOpenGLContext(this);
         RenderContext->setFormat(format);
-        if (!RenderContext->create())
-            throw std::runtime_error("Der OpenGL-Kontext kann nicht erzeugt werden.");
+        if (!RenderContext->create()) throw std::runtime_error("Der OpenGL-Kontext kann nicht erzeugt werden.");
         if (!RenderContext->makeCurrent(DeviceContext))
             throw std::runtime_error("Der OpenGL-Kontext kann nicht aktiviert werden.");
     } catch (const std::exception& e) {

@@ -38,11 +38,11 @@ void MakePanel(QFrame* f)
 
 // The window's members for the menus and items of the table of the
 // examples, in the order of the table.
-QMenu* TForm1::* const kMenuMembers[5] = {&TForm1::Fall1bis, &TForm1::Fall11bis, &TForm1::Fall21bis,
-                                           &TForm1::Fall31bis, &TForm1::Fall41bis};
-QAction* TForm1::* const kItemMembers[10] = {&TForm1::Fall1,  &TForm1::Fall2,  &TForm1::Fall11, &TForm1::Fall12,
-                                             &TForm1::Fall21, &TForm1::Fall22, &TForm1::Fall31, &TForm1::Fall32,
-                                             &TForm1::Fall33, &TForm1::Fall41};
+QMenu* TForm1::*const kMenuMembers[5] = {&TForm1::Fall1bis, &TForm1::Fall11bis, &TForm1::Fall21bis, &TForm1::Fall31bis,
+                                         &TForm1::Fall41bis};
+QAction* TForm1::*const kItemMembers[10] = {&TForm1::Fall1,  &TForm1::Fall2,  &TForm1::Fall11, &TForm1::Fall12,
+                                            &TForm1::Fall21, &TForm1::Fall22, &TForm1::Fall31, &TForm1::Fall32,
+                                            &TForm1::Fall33, &TForm1::Fall41};
 
 }  // namespace
 
@@ -58,8 +58,8 @@ ControlLayout ComputeLayout(QSize outer)
     l.Panel2.setSize(QSize(193, 145));
     l.RadioGroup1.setSize(QSize(201, 105));
     l.RadioGroup2.setSize(QSize(201, 57));
-    l.Panel1.moveTopLeft(QPoint(
-        25, H - (l.RadioGroup2.height() + 70 + 10 + l.RadioGroup1.height() + 10 + l.Panel1.height())));
+    l.Panel1.moveTopLeft(
+        QPoint(25, H - (l.RadioGroup2.height() + 70 + 10 + l.RadioGroup1.height() + 10 + l.Panel1.height())));
     l.Panel2.moveTopLeft(QPoint(W - (l.Panel2.width() + 25), H - (l.Panel2.height() + 70)));
     l.RadioGroup1.moveTopLeft(QPoint(25, H - (l.RadioGroup2.height() + 70 + 10 + l.RadioGroup1.height())));
     l.RadioGroup2.moveTopLeft(QPoint(25, H - (l.RadioGroup2.height() + 70)));
@@ -85,17 +85,17 @@ void TForm1::CreateControls()
 
     const QFont controlFont = ArialPixels(13);
 
-    RadioGroup1 = new RadioGroup(QStringLiteral("Bewegungen"),
-                                 {QStringLiteral("keine Bewegung"), QStringLiteral("Bewegung, x-Achse"),
-                                  QStringLiteral("Bewegung, y-Achse"), QStringLiteral("Bewegung, z-Achse"),
-                                  QStringLiteral("Bewegung, alle Achsen")},
-                                 client);
+    RadioGroup1 = new RadioGroup(
+        QStringLiteral("Bewegungen"),
+        {QStringLiteral("keine Bewegung"), QStringLiteral("Bewegung, x-Achse"), QStringLiteral("Bewegung, y-Achse"),
+         QStringLiteral("Bewegung, z-Achse"), QStringLiteral("Bewegung, alle Achsen")},
+        client);
     RadioGroup1->setGeometry(24, 496, 201, 105);
     RadioGroup1->SetItemIndex(0);
 
-    RadioGroup2 = new RadioGroup(QStringLiteral("Projektionsart"),
-                                 {QStringLiteral("Perspektivprojektion"), QStringLiteral("Parallelprojektion")},
-                                 client);
+    RadioGroup2 =
+        new RadioGroup(QStringLiteral("Projektionsart"),
+                       {QStringLiteral("Perspektivprojektion"), QStringLiteral("Parallelprojektion")}, client);
     RadioGroup2->setGeometry(24, 608, 201, 57);
     RadioGroup2->SetItemIndex(0);
 

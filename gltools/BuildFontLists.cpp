@@ -88,8 +88,7 @@ void BuildFontLists(GLuint ListBase, const char* FaceName, std::int32_t PixelHei
             std::vector<GLubyte> rows;
             for (unsigned code = 0; code < 256; ++code) {
                 // Latin-1 codes are the first 256 Unicode code points.
-                if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0)
-                    continue;
+                if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) continue;
                 CompileGlyph(ListBase + code, face->glyph, rows);
             }
             glPopClientAttrib();

@@ -29,8 +29,7 @@ void DrawColorCube(GLfloat HalfEdge)
         glBegin(GL_POLYGON);
         glColor3f(f.color[0], f.color[1], f.color[2]);
         glNormal3f(f.normal[0], f.normal[1], f.normal[2]);
-        for (const auto& c : f.corners)
-            glVertex3f(c[0] > 0 ? h : m, c[1] > 0 ? h : m, c[2] > 0 ? h : m);
+        for (const auto& c : f.corners) glVertex3f(c[0] > 0 ? h : m, c[1] > 0 ? h : m, c[2] > 0 ? h : m);
         glEnd();
     }
 }

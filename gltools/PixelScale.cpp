@@ -22,10 +22,7 @@ GLfloat ScaleFloat(GLfloat value, double ratio)
 
 }  // namespace
 
-double ValidPixelRatio(double ratio)
-{
-    return std::isfinite(ratio) && ratio > 0.0 ? ratio : 1.0;
-}
+double ValidPixelRatio(double ratio) { return std::isfinite(ratio) && ratio > 0.0 ? ratio : 1.0; }
 
 void ScaledViewport(double ratio, GLint x, GLint y, GLsizei width, GLsizei height)
 {
@@ -40,15 +37,9 @@ void ScaledViewport(double ratio, GLint x, GLint y, GLsizei width, GLsizei heigh
     glViewport(x0, y0, x1 - x0, y1 - y0);
 }
 
-GLfloat ScaledLineWidth(GLfloat width, double ratio)
-{
-    return ScaleFloat(width, ratio);
-}
+GLfloat ScaledLineWidth(GLfloat width, double ratio) { return ScaleFloat(width, ratio); }
 
-GLfloat ScaledPointSize(GLfloat size, double ratio)
-{
-    return ScaleFloat(size, ratio);
-}
+GLfloat ScaledPointSize(GLfloat size, double ratio) { return ScaleFloat(size, ratio); }
 
 std::int32_t ScaledFontHeight(std::int32_t pixelHeight, double ratio)
 {

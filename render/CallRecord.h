@@ -33,9 +33,10 @@ Matrix4 OrthoMatrix(double left, double right, double bottom, double top, double
 Matrix4 FrustumMatrix(double left, double right, double bottom, double top, double zNear, double zFar);
 // Identity where GLU leaves the matrix unchanged (no depth range, no angle, aspect 0).
 Matrix4 PerspectiveMatrix(double fovyDegrees, double aspect, double zNear, double zFar);
-Matrix4 LookAtMatrix(double eyeX, double eyeY, double eyeZ, double centerX, double centerY, double centerZ,
-                     double upX, double upY, double upZ);
+Matrix4 LookAtMatrix(double eyeX, double eyeY, double eyeZ, double centerX, double centerY, double centerZ, double upX,
+                     double upY, double upZ);
 
+// clang-format off
 enum class RecordedKind : std::uint8_t {
     // Matrix and viewport calls.
     MatrixMode, LoadIdentity, PushMatrix, PopMatrix,
@@ -47,10 +48,11 @@ enum class RecordedKind : std::uint8_t {
     SolidCube, SolidSphere, QuadricSphere, Cylinder, Disk, PartialDisk,
     Text, Axes, ColorCube,
 };
+// clang-format on
 
 struct RecordedCall {
     RecordedKind kind{};
-    int depth = 0;        // pushes not yet popped before this call (the indentation)
+    int depth = 0;  // pushes not yet popped before this call (the indentation)
     int argCount = 0;
     double args[16] = {};  // the arguments as passed; enums and counts as numbers
     std::string text;      // the string of a text (8-bit, as passed)

@@ -22,9 +22,9 @@ inline CallRecord* Active() { return ActiveCallRecord; }
 
 }  // namespace
 
-#define WG_NOTE(kind, ...)                                                        \
-    if (CallRecord* r = Active(); r != nullptr) [[unlikely]]                      \
-        r->Note(RecordedKind::kind, {__VA_ARGS__})
+#define WG_NOTE(kind, ...)                                   \
+    if (CallRecord* r = Active(); r != nullptr) [[unlikely]] \
+    r->Note(RecordedKind::kind, {__VA_ARGS__})
 
 extern "C" {
 
@@ -133,8 +133,8 @@ void __wrap_glLoadMatrixd(const GLdouble* m)
 }
 
 void __real_gluLookAt(GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble);
-void __wrap_gluLookAt(GLdouble eyeX, GLdouble eyeY, GLdouble eyeZ, GLdouble centerX, GLdouble centerY,
-                      GLdouble centerZ, GLdouble upX, GLdouble upY, GLdouble upZ)
+void __wrap_gluLookAt(GLdouble eyeX, GLdouble eyeY, GLdouble eyeZ, GLdouble centerX, GLdouble centerY, GLdouble centerZ,
+                      GLdouble upX, GLdouble upY, GLdouble upZ)
 {
     WG_NOTE(LookAt, eyeX, eyeY, eyeZ, centerX, centerY, centerZ, upX, upY, upZ);
     __real_gluLookAt(eyeX, eyeY, eyeZ, centerX, centerY, centerZ, upX, upY, upZ);
@@ -186,13 +186,13 @@ void __wrap_glEnd()
         r->NoteEnd();
 }
 
-#define WG_VERTEX(name, params, args)                                             \
-    void __real_##name params;                                                    \
-    void __wrap_##name params                                                     \
-    {                                                                             \
-        if (CallRecord* r = Active(); r != nullptr) [[unlikely]]                  \
-            r->NoteVertex();                                                      \
-        __real_##name args;                                                       \
+#define WG_VERTEX(name, params, args)                            \
+    void __real_##name params;                                   \
+    void __wrap_##name params                                    \
+    {                                                            \
+        if (CallRecord* r = Active(); r != nullptr) [[unlikely]] \
+            r->NoteVertex();                                     \
+        __real_##name args;                                      \
     }
 
 WG_VERTEX(glVertex2f, (GLfloat x, GLfloat y), (x, y))
@@ -255,8 +255,8 @@ void __wrap_gluDisk(GLUquadric* quad, GLdouble inner, GLdouble outer, GLint slic
 }
 
 void __real_gluPartialDisk(GLUquadric*, GLdouble, GLdouble, GLint, GLint, GLdouble, GLdouble);
-void __wrap_gluPartialDisk(GLUquadric* quad, GLdouble inner, GLdouble outer, GLint slices, GLint loops,
-                           GLdouble start, GLdouble sweep)
+void __wrap_gluPartialDisk(GLUquadric* quad, GLdouble inner, GLdouble outer, GLint slices, GLint loops, GLdouble start,
+                           GLdouble sweep)
 {
     WG_NOTE(PartialDisk, inner, outer, static_cast<double>(slices), static_cast<double>(loops), start, sweep);
     __real_gluPartialDisk(quad, inner, outer, slices, loops, start, sweep);
@@ -293,8 +293,8 @@ void WrapPrintText(GLuint ListBase, const char* Text, double X, double Y)
 }
 
 void RealDrawAxes(GLfloat, GLfloat, GLfloat, GLfloat, double) __asm__("__real__Z8DrawAxesffffd");
-void WrapDrawAxes(GLfloat XLength, GLfloat YLength, GLfloat ZLength, GLfloat LineWidth, double PixelRatio)
-    __asm__("__wrap__Z8DrawAxesffffd");
+void WrapDrawAxes(GLfloat XLength, GLfloat YLength, GLfloat ZLength, GLfloat LineWidth,
+                  double PixelRatio) __asm__("__wrap__Z8DrawAxesffffd");
 void WrapDrawAxes(GLfloat XLength, GLfloat YLength, GLfloat ZLength, GLfloat LineWidth, double PixelRatio)
 {
     CallRecord* r = Active();

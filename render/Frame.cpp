@@ -18,7 +18,8 @@ void FormPaint(TDemoState& s, const FrameInputs& in, FrameSurface& surface)
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     if (s.Perspective) {
-        const double aspect = static_cast<double>(s.Scratch.ViewportBox[2]) / static_cast<double>(s.Scratch.ViewportBox[3]);
+        const double aspect =
+            static_cast<double>(s.Scratch.ViewportBox[2]) / static_cast<double>(s.Scratch.ViewportBox[3]);
         gluPerspective(50.0, aspect, 1.0, 100.0);
     } else {
         double* box = s.Scratch.OrthoBox;

@@ -1,8 +1,8 @@
 #include "RenderSetup.h"
 
 #include "gltools/GLTools.h"
-#include "render/ColorTable.h"
 #include "gltools/PixelScale.h"
+#include "render/ColorTable.h"
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>

@@ -9,8 +9,8 @@
 #include "scenes/Scenes.h"
 
 #include "gltools/GLTools.h"
-#include "render/ColorTable.h"
 #include "gltools/PixelScale.h"
+#include "render/ColorTable.h"
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
@@ -36,14 +36,14 @@ struct PerspectiveView {
 constexpr PerspectiveView kPerspectiveViews[3] = {
     {10, 200, 300, 300, 0.0, 0.0, 3.0, 5.0f, 5.0f, 2.5f, 2.5f, 1.5f, 0.0f, 0.6f, 1, {Family::Z}},
     {320, 200, 300, 300, 2.0, 0.0, 2.0, 3.0f, 5.0f, 3.0f, 0.5f, 1.5f, 0.0f, 0.6f, 2, {Family::Z, Family::X}},
-    {630, 200, 300, 300, 2.0, 3.0, 2.0, 4.0f, 3.0f, 4.0f, 2.0f, 1.8f, 0.0f, 0.5f, 3,
-     {Family::Z, Family::Y, Family::X}},
+    {630, 200, 300, 300, 2.0, 3.0, 2.0, 4.0f, 3.0f, 4.0f, 2.0f, 1.8f, 0.0f, 0.5f, 3, {Family::Z, Family::Y, Family::X}},
 };
 
 // Four segments from corners of the cube of half edge a along one axis
 // towards its negative end.
 void Segments(Family f, GLfloat a)
 {
+    // clang-format off
     switch (f) {
     case Family::Z:
         glVertex3f(a, -a, a);   glVertex3f(a, -a, kFar);
@@ -64,6 +64,7 @@ void Segments(Family f, GLfloat a)
         glVertex3f(-a, a, -a);  glVertex3f(-a, kFar, -a);
         break;
     }
+    // clang-format on
 }
 
 struct ParallelView {

@@ -7,8 +7,8 @@
 #include "scenes/Scenes.h"
 
 #include "gltools/GLTools.h"
-#include "render/ColorTable.h"
 #include "gltools/PixelScale.h"
+#include "render/ColorTable.h"
 
 #include <GL/gl.h>
 

@@ -8,8 +8,8 @@
 #include "scenes/Scenes.h"
 
 #include "gltools/GLTools.h"
-#include "render/ColorTable.h"
 #include "gltools/PixelScale.h"
+#include "render/ColorTable.h"
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
@@ -32,10 +32,7 @@ constexpr View kViews[4] = {
 };
 
 // Value * 0.1 narrowed to single precision.
-float Tenth(std::int32_t value)
-{
-    return static_cast<float>(static_cast<long double>(value) * 0.1L);
-}
+float Tenth(std::int32_t value) { return static_cast<float>(static_cast<long double>(value) * 0.1L); }
 
 // A constant plus an offset, narrowed to single precision.
 float Shifted(long double constant, float offset)

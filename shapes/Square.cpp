@@ -1,7 +1,7 @@
 #include "shapes/Shapes.h"
 
-#include "render/ColorTable.h"
 #include "gltools/PixelScale.h"
+#include "render/ColorTable.h"
 
 void DrawSquare(GLenum Mode, GLenum PolygonMode, GLfloat Edge, GLenum ShadeModel, double PixelRatio)
 {

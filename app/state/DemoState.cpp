@@ -28,24 +28,34 @@ void RadioGroup1Click(TDemoState& s, int itemIndex)
 {
     if (itemIndex == 0) {
         s.AxisSelected = false;
-        s.RotationAxisX = 0; s.RotationAxisY = 0; s.RotationAxisZ = 0;
+        s.RotationAxisX = 0;
+        s.RotationAxisY = 0;
+        s.RotationAxisZ = 0;
         s.RotationAngle = 0;
     }
     if (itemIndex == 1) {
         s.AxisSelected = true;
-        s.RotationAxisX = 1; s.RotationAxisY = 0; s.RotationAxisZ = 0;
+        s.RotationAxisX = 1;
+        s.RotationAxisY = 0;
+        s.RotationAxisZ = 0;
     }
     if (itemIndex == 2) {
         s.AxisSelected = true;
-        s.RotationAxisX = 0; s.RotationAxisY = 1; s.RotationAxisZ = 0;
+        s.RotationAxisX = 0;
+        s.RotationAxisY = 1;
+        s.RotationAxisZ = 0;
     }
     if (itemIndex == 3) {
         s.AxisSelected = true;
-        s.RotationAxisX = 0; s.RotationAxisY = 0; s.RotationAxisZ = 1;
+        s.RotationAxisX = 0;
+        s.RotationAxisY = 0;
+        s.RotationAxisZ = 1;
     }
     if (itemIndex == 4) {
         s.AxisSelected = true;
-        s.RotationAxisX = 1; s.RotationAxisY = 1; s.RotationAxisZ = 1;
+        s.RotationAxisX = 1;
+        s.RotationAxisY = 1;
+        s.RotationAxisZ = 1;
     }
 }
 
@@ -61,15 +71,9 @@ bool CheckBox1Click(TDemoState& s)
     return s.ShowAxes;
 }
 
-void CheckBox2Click(TDemoState& s)
-{
-    s.MotionEnabled = !s.MotionEnabled;
-}
+void CheckBox2Click(TDemoState& s) { s.MotionEnabled = !s.MotionEnabled; }
 
-void Fall1Click(TDemoState& s, ExampleItem sender)
-{
-    s.CurrentExample = ExampleId(sender);
-}
+void Fall1Click(TDemoState& s, ExampleItem sender) { s.CurrentExample = ExampleId(sender); }
 
 ValueReset FallBisValues(ExampleMenu menu)
 {
@@ -81,7 +85,9 @@ ValueReset FallBisValues(ExampleMenu menu)
 void ResetMotion(TDemoState& s)
 {
     s.AxisSelected = false;
-    s.RotationAxisX = 0; s.RotationAxisY = 0; s.RotationAxisZ = 0;
+    s.RotationAxisX = 0;
+    s.RotationAxisY = 0;
+    s.RotationAxisZ = 0;
     s.RotationAngle = 0;
 }
 

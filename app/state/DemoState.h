@@ -17,8 +17,8 @@ struct TMoonDir {
 // next frame works them out again; nothing outside the frame sets them.
 struct TFrameScratch {
     std::int32_t ViewportBox[4] = {0, 0, 0, 0};  // the viewport the frame set
-    double OrthoBox[6] = {0, 0, 0, 0, 0, 0};      // the box of the last parallel projection
-    TMoonDir MoonDir;                             // the moon's tilt axis in 5.23
+    double OrthoBox[6] = {0, 0, 0, 0, 0, 0};     // the box of the last parallel projection
+    TMoonDir MoonDir;                            // the moon's tilt axis in 5.23
 };
 
 struct TDemoState {

@@ -20,14 +20,15 @@ struct ValueReset {
 
 struct ExampleInfo {
     ExampleItem Item;
-    const char* Number;    // as in the menu and the picture, e.g. "5.23"
-    std::int8_t Id;        // CurrentExample while it is shown
+    const char* Number;  // as in the menu and the picture, e.g. "5.23"
+    std::int8_t Id;      // CurrentExample while it is shown
     ExampleMenu Menu;
     ValueReset Start;      // what opening its menu writes to Wert1..Wert3
     const char* Name;      // a short name, for test and report lines
     const char* MenuText;  // its item in the menu
 };
 
+// clang-format off
 inline constexpr ExampleInfo kExamples[10] = {
     {ExampleItem::Fall1, "5.4", 1, ExampleMenu::Fall1bis, {1, 1, 1}, "Scaling",
      "Beispiel 5.4 (Skalierung eines W\xfcrfels)"},
@@ -50,6 +51,7 @@ inline constexpr ExampleInfo kExamples[10] = {
     {ExampleItem::Fall41, "5.25", 41, ExampleMenu::Fall41bis, {0, 0, 0}, "CubeOfCubes",
      "Beispiel 5.25 (Aus W\xfcrfeln bestehender rotierender W\xfcrfel)"},
 };
+// clang-format on
 
 // The top-level menus, in the order of the menu bar.
 struct ExampleMenuInfo {
@@ -58,10 +60,8 @@ struct ExampleMenuInfo {
 };
 
 inline constexpr ExampleMenuInfo kExampleMenus[5] = {
-    {ExampleMenu::Fall1bis, "Beispiele 5.4 + 5.7  ||"},
-    {ExampleMenu::Fall11bis, "Beispiel 5.10+5.19  ||"},
-    {ExampleMenu::Fall21bis, "Beispiele 5.20 + 5.21  ||"},
-    {ExampleMenu::Fall31bis, "Beispiele 5.22 - 5.24  ||"},
+    {ExampleMenu::Fall1bis, "Beispiele 5.4 + 5.7  ||"},    {ExampleMenu::Fall11bis, "Beispiel 5.10+5.19  ||"},
+    {ExampleMenu::Fall21bis, "Beispiele 5.20 + 5.21  ||"}, {ExampleMenu::Fall31bis, "Beispiele 5.22 - 5.24  ||"},
     {ExampleMenu::Fall41bis, "Beispiel 5.25 ||"},
 };
 
@@ -84,8 +84,8 @@ constexpr bool ExampleTableInOrder()
         if (static_cast<int>(kExamples[i].Item) != i) return false;
         for (int j = 0; j < i; ++j) {
             const ExampleInfo &a = kExamples[i], &b = kExamples[j];
-            if (a.Menu == b.Menu && (a.Start.Wert1 != b.Start.Wert1 || a.Start.Wert2 != b.Start.Wert2 ||
-                                     a.Start.Wert3 != b.Start.Wert3))
+            if (a.Menu == b.Menu &&
+                (a.Start.Wert1 != b.Start.Wert1 || a.Start.Wert2 != b.Start.Wert2 || a.Start.Wert3 != b.Start.Wert3))
                 return false;
         }
     }

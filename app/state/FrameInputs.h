@@ -7,9 +7,9 @@
 #include <cstdint>
 
 struct FrameInputs {
-    int ClientWidth = 0;   // client area of the window, device pixels
+    int ClientWidth = 0;  // client area of the window, device pixels
     int ClientHeight = 0;
-    int OuterWidth = 0;    // outer width of the main window (frame included), logical pixels
+    int OuterWidth = 0;  // outer width of the main window (frame included), logical pixels
     // Readings of the spin fields SpinEdit1, Wert1, Wert2, Wert3.
     std::int32_t Speed = 1;
     std::int32_t Value1 = 0, Value2 = 0, Value3 = 0;

@@ -38,7 +38,7 @@ TEST_P(FrameAllocationTest, FramesOfARunningExampleAllocateNothing)
     width = 1920;
     height = 1040;
     Select(GetParam());
-    state::RadioGroup1Click(DemoState, 4);  // motion about all axes
+    state::RadioGroup1Click(DemoState, 4);          // motion about all axes
     ASSERT_TRUE(state::CheckBox1Click(DemoState));  // with the axes
     // The first frames of an example set up the renderer's own state.
     for (int i = 0; i < 30; ++i) Tick();
@@ -61,8 +61,7 @@ TEST_P(FrameAllocationTest, FramesOfARunningExampleAllocateNothing)
     ExpectCleanGLState();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllExamples, FrameAllocationTest,
-                         ::testing::ValuesIn(AllExampleItems()),
+INSTANTIATE_TEST_SUITE_P(AllExamples, FrameAllocationTest, ::testing::ValuesIn(AllExampleItems()),
                          [](const auto& info) { return ExampleTestName(info.param); });
 
 }  // namespace

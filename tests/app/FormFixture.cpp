@@ -87,8 +87,8 @@ QRegion FormFixture::Covered() const
 QStringList FormFixture::WindowSnapshotArgs(const char* example, bool axes) const
 {
     const QWidget* client = form->ClientArea();
-    QStringList args{example, "--size", QString("%1x%2").arg(client->width()).arg(client->height()),
-                     "--outer-width", QString::number(form->frameGeometry().width())};
+    QStringList args{example, "--size", QString("%1x%2").arg(client->width()).arg(client->height()), "--outer-width",
+                     QString::number(form->frameGeometry().width())};
     if (axes) args << "--axes";
     return args;
 }

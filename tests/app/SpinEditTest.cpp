@@ -147,7 +147,7 @@ TEST_F(FormFixture, KeysOnAFieldTable)
     struct Row {
         Qt::Key key;
         Qt::KeyboardModifiers mods;
-        QString text;  // what the key event carries, as X11 delivers it
+        QString text;   // what the key event carries, as X11 delivers it
         QString after;  // the field's text after the key and a typed 5
         bool beep;
     };
@@ -166,11 +166,11 @@ TEST_F(FormFixture, KeysOnAFieldTable)
         {Qt::Key_Plus, {}, "+", "12+5", false},
         {Qt::Key_9, {}, "9", "1295", false},
         {Qt::Key_Period, {}, dp, "12" + dp + "5", false},
-        {Qt::Key_A, Qt::ControlModifier, "\x01", "5", false},  // select all
+        {Qt::Key_A, Qt::ControlModifier, "\x01", "5", false},     // select all
         {Qt::Key_V, Qt::ControlModifier, "\x16", "1235", false},  // paste
         {Qt::Key_Left, {}, "", "152", false},
         {Qt::Key_Home, {}, "", "512", false},
-        {Qt::Key_Home, Qt::ShiftModifier, "", "5", false},  // select to the start
+        {Qt::Key_Home, Qt::ShiftModifier, "", "5", false},      // select to the start
         {Qt::Key_Left, Qt::ControlModifier, "", "512", false},  // word left
         {Qt::Key_Backspace, {}, "\b", "15", false},
         {Qt::Key_Backspace, Qt::ControlModifier, "", "5", false},  // delete the word

@@ -54,6 +54,6 @@ TEST_F(FormFixture, TicksRepaintNoWidget)
     for (QWidget* w : widgets) w->removeEventFilter(&counter);
 
     EXPECT_NE(DemoState.RotationAngle, before) << "the ticks did not run the clock";
-    EXPECT_TRUE(counter.painted.isEmpty()) << counter.painted.size() << " repaints, the first: "
-                                           << counter.painted.value(0).toStdString();
+    EXPECT_TRUE(counter.painted.isEmpty())
+        << counter.painted.size() << " repaints, the first: " << counter.painted.value(0).toStdString();
 }

@@ -4,10 +4,10 @@
 // listing copied; the main window's picture the same with it open.
 #include "FormFixture.h"
 
+#include "app/GLPicture.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
 #include "app/TransformWindow.h"
-#include "app/GLPicture.h"
 #include "support/Projection.h"
 
 #include <QAction>

@@ -28,8 +28,8 @@ protected:
     {
         form->showNormal();
         form->setGeometry(0, 0, 900, 700);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Picture()->height() > 300 && form->Picture()->isExposed(); },
-                                    5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return form->Picture()->height() > 300 && form->Picture()->isExposed(); }, 5000));
         QTest::qWait(50);
         form->Timer1Timer();
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

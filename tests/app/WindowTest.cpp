@@ -53,10 +53,22 @@ QString FromLatin1Source(const char* s) { return QString::fromLatin1(s); }
 TEST_F(FormFixture, CaptionAndFonts)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Projekt WUERFELGEOMETRIK"));
-    const QList<QWidget*> controls = {form->RadioGroup1, form->RadioGroup2, form->Panel1, form->Panel2,
-                                      form->Label1,      form->SpinEdit1,   form->CheckBox1, form->CheckBox2,
-                                      form->Wert1,       form->Label2,      form->Label3,    form->Label4,
-                                      form->Wert2,       form->Wert3,       form->Panel,     form->Wert1->Edit(),
+    const QList<QWidget*> controls = {form->RadioGroup1,
+                                      form->RadioGroup2,
+                                      form->Panel1,
+                                      form->Panel2,
+                                      form->Label1,
+                                      form->SpinEdit1,
+                                      form->CheckBox1,
+                                      form->CheckBox2,
+                                      form->Wert1,
+                                      form->Label2,
+                                      form->Label3,
+                                      form->Label4,
+                                      form->Wert2,
+                                      form->Wert3,
+                                      form->Panel,
+                                      form->Wert1->Edit(),
                                       form->RadioGroup1->Item(4)};
     for (QWidget* w : controls) {
         EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << w->metaObject()->className();
@@ -99,10 +111,8 @@ TEST_F(FormFixture, ControlsHaveTheirParentsPlacesAndStates)
         if (!r.geometry.isEmpty()) EXPECT_EQ(r.w->geometry(), r.geometry) << r.w->metaObject()->className();
         EXPECT_TRUE(r.w->isVisible());
     }
-    const std::pair<QLabel*, QPoint> labels[] = {{form->Label1, {80, 33}},
-                                                 {form->Label2, {16, 48}},
-                                                 {form->Label3, {16, 80}},
-                                                 {form->Label4, {16, 112}}};
+    const std::pair<QLabel*, QPoint> labels[] = {
+        {form->Label1, {80, 33}}, {form->Label2, {16, 48}}, {form->Label3, {16, 80}}, {form->Label4, {16, 112}}};
     for (const auto& [label, pos] : labels) EXPECT_EQ(label->pos(), pos) << label->text().toStdString();
     EXPECT_EQ(form->Label1->parentWidget(), form->Panel1);
     EXPECT_EQ(form->Label2->parentWidget(), form->Panel2);
@@ -175,9 +185,14 @@ TEST_F(FormFixture, KeyboardFocusOrder)
 TEST_F(FormFixture, TabCyclesThroughEveryControlBothWays)
 {
     form->RadioGroup2->Item(1)->setChecked(true);
-    QWidget* const stops[] = {form->RadioGroup1->Item(0), form->RadioGroup2->Item(1), form->SpinEdit1->Edit(),
-                              form->CheckBox1, form->CheckBox2, form->Wert1->Edit(),
-                              form->Wert2->Edit(), form->Wert3->Edit()};
+    QWidget* const stops[] = {form->RadioGroup1->Item(0),
+                              form->RadioGroup2->Item(1),
+                              form->SpinEdit1->Edit(),
+                              form->CheckBox1,
+                              form->CheckBox2,
+                              form->Wert1->Edit(),
+                              form->Wert2->Edit(),
+                              form->Wert3->Edit()};
     const int n = static_cast<int>(std::size(stops));
     for (const bool forward : {true, false}) {
         for (int start = 0; start < n; ++start) {
@@ -192,8 +207,9 @@ TEST_F(FormFixture, TabCyclesThroughEveryControlBothWays)
                     QTest::keyClick(now, Qt::Key_Backtab, Qt::ShiftModifier);
                 const int expected = ((forward ? start + step : start - step) % n + n) % n;
                 EXPECT_TRUE(QTest::qWaitFor([&] { return stops[expected]->hasFocus(); }, 1000))
-                    << (forward ? "Tab" : "Shift+Tab") << " from stop " << start << ", step " << step
-                    << ": focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+                    << (forward ? "Tab" : "Shift+Tab") << " from stop " << start << ", step " << step << ": focus on "
+                    << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                    : "nothing");
             }
         }
     }
@@ -270,8 +286,8 @@ TEST_F(FormFixture, OpenGLContextAsRequested)
 TEST_F(FormFixture, TickAdvancesTheClockAndPaintsAtOnce)
 {
     const int w = form->Picture()->PixelSize().width(), h = form->Picture()->PixelSize().height();
-    const testmath::WindowPoint onX = testmath::Project(3, 0, 0, testmath::FramePerspective(w, h),
-                                                        testmath::FrameCamera(), {0, 0, w, h});
+    const testmath::WindowPoint onX =
+        testmath::Project(3, 0, 0, testmath::FramePerspective(w, h), testmath::FrameCamera(), {0, 0, w, h});
     ASSERT_TRUE(onX.inside);
     const int px = static_cast<int>(std::lround(onX.x)), py = static_cast<int>(std::lround(onX.y));
 
@@ -293,8 +309,8 @@ TEST_F(FormFixture, ExposePaintsWithoutAdvancingTheClock)
     form->Timer1Timer();
     const float counter = DemoState.SpinCounter;
     const int w = form->Picture()->PixelSize().width(), h = form->Picture()->PixelSize().height();
-    const testmath::WindowPoint onX = testmath::Project(3, 0, 0, testmath::FramePerspective(w, h),
-                                                        testmath::FrameCamera(), {0, 0, w, h});
+    const testmath::WindowPoint onX =
+        testmath::Project(3, 0, 0, testmath::FramePerspective(w, h), testmath::FrameCamera(), {0, 0, w, h});
     const int px = static_cast<int>(std::lround(onX.x)), py = static_cast<int>(std::lround(onX.y));
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
     ASSERT_EQ(PicturePixel(px, py), kPaleYellow);
@@ -370,8 +386,8 @@ TEST_F(FormFixture, RadioGroupsSetTheState)
         bool axisSelected;
         float x, y, z;
     };
-    const Case cases[] = {{1, true, 1, 0, 0}, {2, true, 0, 1, 0}, {3, true, 0, 0, 1}, {4, true, 1, 1, 1},
-                          {0, false, 0, 0, 0}};
+    const Case cases[] = {
+        {1, true, 1, 0, 0}, {2, true, 0, 1, 0}, {3, true, 0, 0, 1}, {4, true, 1, 1, 1}, {0, false, 0, 0, 0}};
     DemoState.RotationAngle = 40;
     for (const Case& c : cases) {
         QRadioButton* b = form->RadioGroup1->Item(c.index);
@@ -421,16 +437,21 @@ TEST_F(FormFixture, MenuBarCaptionsInOrder)
 
     // "\xFC" is the u with diaeresis.
     const std::pair<QAction*, QString> items[] = {
-        {form->Fall1, FromLatin1Source("Beispiel 5.4 (Skalierung eines W\xFC" "rfels)")},
-        {form->Fall2, FromLatin1Source("Beispiel 5.7 (Rotation eines W\xFC" "rfels)")},
+        {form->Fall1, FromLatin1Source("Beispiel 5.4 (Skalierung eines W\xFC"
+                                       "rfels)")},
+        {form->Fall2, FromLatin1Source("Beispiel 5.7 (Rotation eines W\xFC"
+                                       "rfels)")},
         {form->Fall11, "Beispiel 5.10 (Ansichtstransformation)"},
         {form->Fall12, "Beispiel 5.19 (Polygon-Clipping)"},
         {form->Fall21, "Beispiel 5.20 (Mehrpunkt-Perspektive)"},
         {form->Fall22, "Beispiel 5.21 (Parallelprojektionen)"},
-        {form->Fall31, FromLatin1Source("Beispiel 5.22 (Schwingender und rotierender W\xFC" "rfel)")},
+        {form->Fall31, FromLatin1Source("Beispiel 5.22 (Schwingender und rotierender W\xFC"
+                                        "rfel)")},
         {form->Fall32, "Beispiel 5.23 (Sonnensystem)"},
         {form->Fall33, "Beispiel 5.24 (Einfacher Roboter)"},
-        {form->Fall41, FromLatin1Source("Beispiel 5.25 (Aus W\xFC" "rfeln bestehender rotierender W\xFC" "rfel)")},
+        {form->Fall41, FromLatin1Source("Beispiel 5.25 (Aus W\xFC"
+                                        "rfeln bestehender rotierender W\xFC"
+                                        "rfel)")},
     };
     for (const auto& [action, caption] : items) EXPECT_EQ(action->text(), caption);
     EXPECT_EQ(form->Fall1bis->actions(), (QList<QAction*>{form->Fall1, form->Fall2}));
@@ -446,8 +467,8 @@ TEST_F(FormFixture, OpeningAnExampleMenuResetsTheValueFields)
         QMenu* menu;
         int value;
     };
-    const Case cases[] = {{form->Fall1bis, 1}, {form->Fall11bis, 0}, {form->Fall21bis, 0}, {form->Fall31bis, 0},
-                          {form->Fall41bis, 0}, {form->Fall1bis, 1}};
+    const Case cases[] = {{form->Fall1bis, 1},  {form->Fall11bis, 0}, {form->Fall21bis, 0},
+                          {form->Fall31bis, 0}, {form->Fall41bis, 0}, {form->Fall1bis, 1}};
     for (const Case& c : cases) {
         form->Wert1->SetValue(4);
         form->Wert2->SetValue(-9);
@@ -463,10 +484,9 @@ TEST_F(FormFixture, OpeningAnExampleMenuResetsTheValueFields)
 
 TEST_F(FormFixture, EachMenuItemSelectsItsExample)
 {
-    const std::pair<QAction*, int> items[] = {{form->Fall1, 1},   {form->Fall2, 2},   {form->Fall11, 11},
-                                              {form->Fall12, 12}, {form->Fall21, 21}, {form->Fall22, 22},
-                                              {form->Fall31, 31}, {form->Fall32, 32}, {form->Fall33, 33},
-                                              {form->Fall41, 41}};
+    const std::pair<QAction*, int> items[] = {
+        {form->Fall1, 1},   {form->Fall2, 2},   {form->Fall11, 11}, {form->Fall12, 12}, {form->Fall21, 21},
+        {form->Fall22, 22}, {form->Fall31, 31}, {form->Fall32, 32}, {form->Fall33, 33}, {form->Fall41, 41}};
     DemoState.RotationAngle = 17;
     for (const auto& [action, id] : items) {
         action->trigger();

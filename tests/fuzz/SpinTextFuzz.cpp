@@ -45,8 +45,7 @@ std::int32_t ReferenceReading(const std::string& text, std::int32_t fieldMin)
     char* end = nullptr;
     const long long v = std::strtoll(text.c_str(), &end, 10);
     if (errno == ERANGE || end != text.c_str() + text.size()) return fieldMin;
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-        return fieldMin;
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return fieldMin;
     return static_cast<std::int32_t>(v);
 }
 
@@ -97,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What a field shows after a step reads back as the same value.
     const std::string shown = std::to_string(stepped);
-    if (ReadSpinText(shown, lo) != stepped) Fail("ReadSpinText of a shown value", shown, ReadSpinText(shown, lo), stepped);
+    if (ReadSpinText(shown, lo) != stepped)
+        Fail("ReadSpinText of a shown value", shown, ReadSpinText(shown, lo), stepped);
     return 0;
 }

@@ -16,8 +16,8 @@ struct Side {
     const char* name;
     double dir[3];  // outward normal of the side
     double up[3];
-    RGB colour;     // its colour
-    RGB opposite;   // the colour of the side across the cube
+    RGB colour;    // its colour
+    RGB opposite;  // the colour of the side across the cube
 };
 
 const Side kSides[6] = {
@@ -148,8 +148,7 @@ TEST_P(ColorCubeTest, LeavesYellowAndPlusXNormal)
     EXPECT_EQ(GetInt(GL_MODELVIEW_STACK_DEPTH), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, ColorCubeTest, ::testing::ValuesIn(kSides),
-                         [](const auto& info) {
-                             const std::string n = info.param.name;
-                             return std::string(n[0] == '-' ? "Minus" : "Plus") + n.substr(1);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sides, ColorCubeTest, ::testing::ValuesIn(kSides), [](const auto& info) {
+    const std::string n = info.param.name;
+    return std::string(n[0] == '-' ? "Minus" : "Plus") + n.substr(1);
+});

@@ -125,7 +125,9 @@ TEST_P(HiDpiSnapshot, ToolPictureEqualsScreen)
     ASSERT_EQ(screen.size(), client->size() * kRatio);
 
     const QImage snapshot = RunSnapshotTool(WindowSnapshotArgs(c.item ? Example(*c.item).Number : "0", c.axes)
-                                            << "--pixel-ratio" << "2" << "--values" << QString("%1,0,0").arg(c.value1));
+                                            << "--pixel-ratio"
+                                            << "2"
+                                            << "--values" << QString("%1,0,0").arg(c.value1));
     ASSERT_EQ(snapshot.size(), screen.size());
 
     const PictureDiff d = ComparePictures(screen, snapshot, Covered());

@@ -74,9 +74,10 @@ TEST_F(RatioChange, NextFrameFollowsTheNewRatio)
 
     const QImage screen = GrabClient();
     ASSERT_EQ(screen.size(), form->ClientArea()->size() * after);
-    const QImage snapshot = RunSnapshotTool(WindowSnapshotArgs("5.10", true)
-                                            << "--after" << "5.20,5.10" << "--pixel-ratio"
-                                            << QString::number(after));
+    const QImage snapshot =
+        RunSnapshotTool(WindowSnapshotArgs("5.10", true) << "--after"
+                                                         << "5.20,5.10"
+                                                         << "--pixel-ratio" << QString::number(after));
     ASSERT_EQ(snapshot.size(), screen.size());
     const PictureDiff d = ComparePictures(screen, snapshot, Covered());
     EXPECT_GT(d.compared, screen.width() * screen.height() / 2);

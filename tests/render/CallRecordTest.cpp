@@ -28,8 +28,7 @@ std::vector<std::string> Lines(const std::string& text)
 
 // Where the expected lines stand in the listing, in their order; -1 for the
 // first that is missing.
-::testing::AssertionResult HasInOrder(const std::vector<std::string>& listing,
-                                      const std::vector<std::string>& expected)
+::testing::AssertionResult HasInOrder(const std::vector<std::string>& listing, const std::vector<std::string>& expected)
 {
     auto at = listing.begin();
     for (const std::string& line : expected) {
@@ -124,7 +123,7 @@ struct ListingCase {
     const char* name;
     ExampleItem item;
     int value1, value2, value3;
-    std::vector<std::string> inOrder;             // these lines, in this order
+    std::vector<std::string> inOrder;                 // these lines, in this order
     std::vector<std::pair<std::string, int>> counts;  // these lines, so many times
 };
 
@@ -146,6 +145,7 @@ TEST_P(CallRecordListing, NamesTheCallsInOrderAndIndentsThePushes)
     ExpectCleanGLState();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Examples, CallRecordListing,
     ::testing::Values(
@@ -213,6 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "  glBegin(GL_LINES) … glEnd()  — 24 Eckpunkte", "glPopMatrix()"},
                     {{"gluPerspective(120.00, 1.00, 1.00, 100.00)", 1}, {"glPushMatrix()", 3}}}),
     [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // At every drawing line of every example, in both projections and turning
 // about all axes, the recorded matrices, matrix mode and viewport are what
@@ -240,8 +241,8 @@ namespace {
         const double tolerance = 1e-4 * std::max(1.0, std::fabs(gl[i]));
         if (!(std::fabs(recorded[i] - gl[i]) <= tolerance)) {
             auto failure = ::testing::AssertionFailure();
-            failure << (which == GL_MODELVIEW_MATRIX ? "modelview" : "projection") << " element " << i
-                    << ": recorded " << recorded[i] << ", OpenGL " << gl[i] << "\nrecorded:";
+            failure << (which == GL_MODELVIEW_MATRIX ? "modelview" : "projection") << " element " << i << ": recorded "
+                    << recorded[i] << ", OpenGL " << gl[i] << "\nrecorded:";
             for (double v : recorded) failure << " " << v;
             failure << "\nOpenGL:  ";
             for (double v : gl) failure << " " << v;
@@ -352,10 +353,10 @@ TEST_F(CallRecordTest, EveryMatrixCallIsEmulatedAsOpenGLDoesIt)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_STACK_UNDERFLOW));
     EXPECT_EQ(drawn, 6);
     // The indentation follows both stacks; the extra pop stays at the left.
-    EXPECT_TRUE(HasInOrder(Lines(record.Listing()),
-                           {"glPushMatrix()", "  glLoadIdentity()", "glPopMatrix()", "glPopMatrix()",
-                            "glBegin(GL_POINTS) … glEnd()  — 1 Eckpunkt", "glPushMatrix()",
-                            "  gluPerspective(70.00, 0.75, 2.00, 50.00)", "glPopMatrix()"}));
+    EXPECT_TRUE(
+        HasInOrder(Lines(record.Listing()), {"glPushMatrix()", "  glLoadIdentity()", "glPopMatrix()", "glPopMatrix()",
+                                             "glBegin(GL_POINTS) … glEnd()  — 1 Eckpunkt", "glPushMatrix()",
+                                             "  gluPerspective(70.00, 0.75, 2.00, 50.00)", "glPopMatrix()"}));
 }
 
 TEST_F(CallRecordTest, RecordingChangesNeitherThePictureNorTheState)

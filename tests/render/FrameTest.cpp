@@ -10,7 +10,6 @@ using namespace testmath;
 
 namespace {
 
-
 std::array<double, 16> GLMatrix(GLenum which)
 {
     std::array<double, 16> m{};
@@ -113,8 +112,8 @@ TEST_F(GLFixture, EveryExampleBeginsInTheFrameState)
     Frame();
 
     EXPECT_EQ(GetInt(GL_MATRIX_MODE), GL_MODELVIEW);
-    const auto vp = std::array<int, 4>{DemoState.Scratch.ViewportBox[0], DemoState.Scratch.ViewportBox[1], DemoState.Scratch.ViewportBox[2],
-                                       DemoState.Scratch.ViewportBox[3]};
+    const auto vp = std::array<int, 4>{DemoState.Scratch.ViewportBox[0], DemoState.Scratch.ViewportBox[1],
+                                       DemoState.Scratch.ViewportBox[2], DemoState.Scratch.ViewportBox[3]};
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[0], 0);

@@ -80,7 +80,7 @@ struct StateCase {
     bool axes;
     std::int32_t value1;
     Viewport viewport;  // the viewport in effect after the frame, at ratio 1; w 0: the whole client area
-    float lineWidth;     // line width and point size after the frame, at ratio 1
+    float lineWidth;    // line width and point size after the frame, at ratio 1
     float pointSize;
 };
 

@@ -7,7 +7,4 @@
 // told apart (the module is gone). Keeping every library loaded to the end of
 // the process lets the leak check see what is really unreachable; it hides no
 // allocation of ours.
-extern "C" int dlclose(void*)
-{
-    return 0;
-}
+extern "C" int dlclose(void*) { return 0; }

@@ -30,10 +30,9 @@ const FaceColour kFaces[6] = {
     {"bottom", {0, -1, 0}, {1.0, 0.5, 1.0}}, {"back", {0, 0, -1}, {0.5, 1.0, 1.0}},
 };
 
-bool Near(RGB c, const double rgb[3]) // 0.5 comes out as 127 or 128
+bool Near(RGB c, const double rgb[3])  // 0.5 comes out as 127 or 128
 {
-    return std::abs(c.r - rgb[0] * 255) <= 3 && std::abs(c.g - rgb[1] * 255) <= 3 &&
-           std::abs(c.b - rgb[2] * 255) <= 3;
+    return std::abs(c.r - rgb[0] * 255) <= 3 && std::abs(c.g - rgb[1] * 255) <= 3 && std::abs(c.b - rgb[2] * 255) <= 3;
 }
 
 // Does the segment from p to q pass through the box centred on c with half
@@ -59,8 +58,8 @@ bool SegmentHitsBox(const double p[3], const double q[3], const double c[3], dou
 
 struct Turn {
     const char* name;
-    int axisItem;   // movement radio group: 0 none, 1 x, 2 y, 3 z, 4 all
-    float angle;    // RotationAngle
+    int axisItem;  // movement radio group: 0 none, 1 x, 2 y, 3 z, 4 all
+    float angle;   // RotationAngle
     int value1, value2, value3;
 };
 

@@ -98,10 +98,11 @@ protected:
         EXPECT_EQ(PixelAt(width / 2, height / 4), kBackground);
         // The title at (-7, 10, 0) under the frame's camera: black glyph
         // pixels just right of and above its anchor.
-        const auto anchor = testmath::Project(-7, 10, 0, FrameProjection(), testmath::FrameCamera(),
-                                              {0, 0, width, height});
-        const int black = Count(static_cast<int>(anchor.x), static_cast<int>(anchor.y), 250, 20,
-                                [](RGB c) { return c == RGB{0, 0, 0}; });
+        const auto anchor =
+            testmath::Project(-7, 10, 0, FrameProjection(), testmath::FrameCamera(), {0, 0, width, height});
+        const int black = Count(static_cast<int>(anchor.x), static_cast<int>(anchor.y), 250, 20, [](RGB c) {
+            return c == RGB{0, 0, 0};
+        });
         EXPECT_GT(black, 20) << "the title is missing after the extremes";
     }
 };

@@ -21,9 +21,9 @@ struct StateCase {
     const char* name;
     ExampleItem item;
     bool axes;
-    bool lightingAfter;                   // entry state: lighting off
-    std::optional<Material3> front;       // entry: kEntryMaterial on both faces
-    GLint frontMode, backMode;            // entry: front LINE, back POINT
+    bool lightingAfter;              // entry state: lighting off
+    std::optional<Material3> front;  // entry: kEntryMaterial on both faces
+    GLint frontMode, backMode;       // entry: front LINE, back POINT
     std::optional<V4> colour;
     std::optional<V4> normal;
     std::array<GLint, 4> viewport;
@@ -32,6 +32,7 @@ struct StateCase {
 const Material3 kEntryMaterial{{0.1f, 0.2f, 0.3f, 1}, {0.4f, 0.5f, 0.6f, 1}, {0.7f, 0.8f, 0.9f, 1}};
 const Material3 kGreyGreenBlack{{0.5f, 0.5f, 0.5f, 1}, {0, 1, 0, 1}, {0, 0, 0, 1}};
 
+// clang-format off
 const StateCase kCases[] = {
     {"Scaling", ExampleItem::Fall1, false, true, kEntryMaterial, GL_LINE, GL_POINT, V4{1, 1, 0, 1}, V4{1, 0, 0, 0},
      {0, 0, 1200, 600}},
@@ -44,6 +45,7 @@ const StateCase kCases[] = {
     {"Clipping", ExampleItem::Fall12, false, true, kEntryMaterial, GL_FILL, GL_POINT, V4{1, 0.6f, 0.6f, 1},
      std::nullopt, {250, 300, 500, 200}},
 };
+// clang-format on
 
 void ExpectNear4(const V4& actual, const V4& expected, const char* what)
 {

@@ -14,8 +14,8 @@ namespace {
 
 using V4 = std::array<float, 4>;
 
-const V4 kGrey{0.5f, 0.5f, 0.5f, 1}, kGreen{0, 1, 0, 1}, kRed{1, 0, 0, 1}, kMagenta{1, 0, 1, 1},
-    kBlack{0, 0, 0, 1}, kOlive{0.3f, 0.3f, 0, 1}, kWhite{1, 1, 1, 1};
+const V4 kGrey{0.5f, 0.5f, 0.5f, 1}, kGreen{0, 1, 0, 1}, kRed{1, 0, 0, 1}, kMagenta{1, 0, 1, 1}, kBlack{0, 0, 0, 1},
+    kOlive{0.3f, 0.3f, 0, 1}, kWhite{1, 1, 1, 1};
 
 // Entry values no example chooses.
 const V4 kEntryAmbient{0.11f, 0.22f, 0.33f, 1}, kEntryDiffuse{0.44f, 0.55f, 0.66f, 1},
@@ -33,6 +33,7 @@ struct Left {
     std::optional<V4> light1Diffuse;
 };
 
+// clang-format off
 const Left kTable[] = {
     // 5.4, 5.7: lighting on
     {.item = ExampleItem::Fall1, .lighting = true},
@@ -62,6 +63,7 @@ const Left kTable[] = {
     // 5.25: lighting off; flat shading; polygon mode fill on both faces
     {.item = ExampleItem::Fall41, .lighting = false, .shade = GL_FLAT, .frontMode = GL_FILL, .backMode = GL_FILL},
 };
+// clang-format on
 
 void PrintTo(const Left& l, std::ostream* os) { *os << ExampleTestName(l.item); }
 
@@ -71,8 +73,10 @@ bool EntrySwitch(const std::optional<bool>& expected, bool otherwise) { return e
 
 void SetSwitch(GLenum cap, bool on)
 {
-    if (on) glEnable(cap);
-    else glDisable(cap);
+    if (on)
+        glEnable(cap);
+    else
+        glDisable(cap);
 }
 
 void ExpectNear4(const V4& actual, const V4& expected, const std::string& what)

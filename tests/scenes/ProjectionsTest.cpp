@@ -21,10 +21,7 @@ namespace {
 // A lit red surface: red clearly above equal green and blue.
 bool IsLitRed(RGB c) { return c.r > 100 && c.r > c.g + 50 && c.r > c.b + 50 && std::abs(c.g - c.b) < 20; }
 // A lit magenta surface: red and blue alike, green clearly below.
-bool IsLitMagenta(RGB c)
-{
-    return c.r > 80 && c.b > 80 && std::abs(c.r - c.b) < 40 && c.g < std::min(c.r, c.b) - 40;
-}
+bool IsLitMagenta(RGB c) { return c.r > 80 && c.b > 80 && std::abs(c.r - c.b) < 40 && c.g < std::min(c.r, c.b) - 40; }
 
 void ExpectColour4(const std::array<float, 4>& actual, const GLfloat* expected, const char* what)
 {
@@ -37,8 +34,8 @@ struct PerspectiveView {
     Viewport vp;
     double eye[3];
     double offset[3];
-    double a;             // half edge
-    const char* families; // drawing order of the line families
+    double a;              // half edge
+    const char* families;  // drawing order of the line families
 };
 
 const PerspectiveView kPerspectiveViews[3] = {
@@ -57,11 +54,14 @@ std::array<Segment, 4> FamilySegments(char family, double a)
 {
     switch (family) {
     case 'Z':
-        return {{{{a, -a, a}, {0, 0, -1}}, {{a, a, a}, {0, 0, -1}}, {{-a, -a, a}, {0, 0, -1}}, {{-a, a, a}, {0, 0, -1}}}};
+        return {
+            {{{a, -a, a}, {0, 0, -1}}, {{a, a, a}, {0, 0, -1}}, {{-a, -a, a}, {0, 0, -1}}, {{-a, a, a}, {0, 0, -1}}}};
     case 'X':
-        return {{{{a, -a, -a}, {-1, 0, 0}}, {{a, a, -a}, {-1, 0, 0}}, {{a, -a, a}, {-1, 0, 0}}, {{a, a, a}, {-1, 0, 0}}}};
+        return {
+            {{{a, -a, -a}, {-1, 0, 0}}, {{a, a, -a}, {-1, 0, 0}}, {{a, -a, a}, {-1, 0, 0}}, {{a, a, a}, {-1, 0, 0}}}};
     default:
-        return {{{{a, -a, a}, {0, -1, 0}}, {{-a, a, a}, {0, -1, 0}}, {{a, -a, -a}, {0, -1, 0}}, {{-a, a, -a}, {0, -1, 0}}}};
+        return {
+            {{{a, -a, a}, {0, -1, 0}}, {{-a, a, a}, {0, -1, 0}}, {{a, -a, -a}, {0, -1, 0}}, {{-a, a, -a}, {0, -1, 0}}}};
     }
 }
 
@@ -79,7 +79,8 @@ ScreenBox ProjectedCube(const PerspectiveView& v, const Mat4& proj)
 {
     ScreenBox b{1e9, 1e9, -1e9, -1e9};
     for (int c = 0; c < 8; ++c) {
-        const WindowPoint p = Project(c & 1 ? v.a : -v.a, c & 2 ? v.a : -v.a, c & 4 ? v.a : -v.a, proj, ViewModel(v), v.vp);
+        const WindowPoint p =
+            Project(c & 1 ? v.a : -v.a, c & 2 ? v.a : -v.a, c & 4 ? v.a : -v.a, proj, ViewModel(v), v.vp);
         b.x0 = std::min(b.x0, p.x);
         b.y0 = std::min(b.y0, p.y);
         b.x1 = std::max(b.x1, p.x);
@@ -258,17 +259,17 @@ TEST_F(ProjectionsTest, PerspectiveViewsDrawTheirOwnAxisTriads)
         double x, y, z;
         bool (*is)(RGB);
     } probes[] = {
-        {0, 0.5, 0, 0, IsAxisRed},  {0, 0, 3.5, 0, IsAxisGreen},
-        {1, 2.0, 0, 0, IsAxisRed},  {1, 0, 0, 2.0, IsAxisBlue},
-        {2, 0, 0, 3.0, IsAxisBlue}, {2, 0, 2.0, 0, IsAxisGreen},
+        {0, 0.5, 0, 0, IsAxisRed},  {0, 0, 3.5, 0, IsAxisGreen}, {1, 2.0, 0, 0, IsAxisRed},
+        {1, 0, 0, 2.0, IsAxisBlue}, {2, 0, 0, 3.0, IsAxisBlue},  {2, 0, 2.0, 0, IsAxisGreen},
     };
     for (const Probe& pr : probes) {
         const PerspectiveView& v = kPerspectiveViews[pr.view];
-        const WindowPoint p = Project(pr.x, pr.y, pr.z, proj, LookAt(v.eye[0], v.eye[1], v.eye[2], 0, 0, 0, 0, 1, 0),
-                                      v.vp);
+        const WindowPoint p =
+            Project(pr.x, pr.y, pr.z, proj, LookAt(v.eye[0], v.eye[1], v.eye[2], 0, 0, 0, 0, 1, 0), v.vp);
         EXPECT_GT(Around(p, pr.is), 0) << "view " << pr.view + 1 << " axis point " << pr.x << "," << pr.y << ","
-                                        << pr.z;
-    }    ExpectCleanGLState();
+                                       << pr.z;
+    }
+    ExpectCleanGLState();
 }
 
 // What 5.20 leaves (LeftStateTest) is still in effect in the next frame of
@@ -373,7 +374,8 @@ TEST_F(ProjectionsTest, ParallelCubesTurnInStepWhileTheTriadsStandStill)
 
     for (int i = 0; i < 3; ++i) {
         if (probes[i].hasGoes)
-            EXPECT_TRUE(IsLitMagenta(PixelAt(probes[i].goes))) << "view " << i + 1 << " at 0: " << PixelAt(probes[i].goes);
+            EXPECT_TRUE(IsLitMagenta(PixelAt(probes[i].goes)))
+                << "view " << i + 1 << " at 0: " << PixelAt(probes[i].goes);
         if (probes[i].hasComes) EXPECT_EQ(PixelAt(probes[i].comes), kBackground) << "view " << i + 1 << " at 0";
         EXPECT_GT(Around(probes[i].axis, probes[i].axisIs), 0) << "view " << i + 1 << " at 0";
     }

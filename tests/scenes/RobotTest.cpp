@@ -26,7 +26,7 @@ bool RobotColour(RGB c) { return RobotGrey(c) || RobotRed(c); }
 
 // The joint angles of one pose, in degrees.
 struct Pose {
-    double turn = 0;      // about the vertical axis, above the base
+    double turn = 0;  // about the vertical axis, above the base
     double shoulder = 0;
     double elbow = 0;
 };
@@ -113,8 +113,9 @@ TEST_F(RobotTest, LowestBitOfValue1ChoosesWireOrSurface)
         int value1;
         bool wire;
     };
-    const Case cases[] = {{0, false}, {1, true}, {-20, false}, {-1, true}, {6, false},
-                          {5, true},  {256, false}, {255, true}, {-2147483647 - 1, false}};
+    const Case cases[] = {{0, false},   {1, true},   {-20, false},
+                          {-1, true},   {6, false},  {5, true},
+                          {256, false}, {255, true}, {-2147483647 - 1, false}};
     // Points on the side of the arm that faces the camera, between two of
     // the rings and three quarters of the way from one edge to the next, where
     // no edge of the far side lies behind them.
@@ -150,7 +151,7 @@ struct MotionCase {
     const char* name;
     int value2;
     float spin, swing;
-    int axisItem;        // movement radio group item
+    int axisItem;  // movement radio group item
     float rotationAngle;
     Pose pose;
 };
@@ -199,12 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
         MotionCase{"Swing0Turned", 0, 100, 30, 0, 0, {200, 30, 105}},
         MotionCase{"RightAngle1", 1, 10, 20, 0, 0, {20, 0, 90}},
         MotionCase{"RightAngle1Turned", 1, 80, 20, 0, 0, {160, 0, 90}},
-        MotionCase{"Straight2", 2, 10, 20, 0, 0, {20, 0, 0}},
-        MotionCase{"ForearmOnly3", 3, 10, 20, 0, 0, {0, 0, 40}},
-        MotionCase{"ForearmOnly3Wide", 3, 100, 46, 0, 0, {0, 0, 92}},
-        MotionCase{"Still4", 4, 10, 20, 0, 0, {0, 0, 0}},
-        MotionCase{"Still7", 7, 10, 20, 0, 0, {0, 0, 0}},
-        MotionCase{"Still100", 100, 10, 20, 0, 0, {0, 0, 0}},
+        MotionCase{"Straight2", 2, 10, 20, 0, 0, {20, 0, 0}}, MotionCase{"ForearmOnly3", 3, 10, 20, 0, 0, {0, 0, 40}},
+        MotionCase{"ForearmOnly3Wide", 3, 100, 46, 0, 0, {0, 0, 92}}, MotionCase{"Still4", 4, 10, 20, 0, 0, {0, 0, 0}},
+        MotionCase{"Still7", 7, 10, 20, 0, 0, {0, 0, 0}}, MotionCase{"Still100", 100, 10, 20, 0, 0, {0, 0, 0}},
         MotionCase{"NegativeLikeStraight", -1, 80, 20, 0, 0, {160, 0, 0}},
         MotionCase{"MostNegative", -2147483647 - 1, 80, 20, 0, 0, {160, 0, 0}},
         MotionCase{"SpinWrapEnd", 1, 359, 20, 0, 0, {718, 0, 90}},
@@ -226,11 +224,13 @@ TEST_F(RobotTest, ForearmOnlyMotionKeepsTheBaseStill)
             for (double y : {0.0, 3.0})
                 for (double z : {-5.0, 5.0}) {
                     const WindowPoint p = World(x, y, z);
-                    x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-                    y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+                    x0 = std::min(x0, p.x);
+                    x1 = std::max(x1, p.x);
+                    y0 = std::min(y0, p.y);
+                    y1 = std::max(y1, p.y);
                 }
-        return std::array<int, 4>{static_cast<int>(x0) - 2, static_cast<int>(y0) - 2,
-                                  static_cast<int>(x1 - x0) + 5, static_cast<int>(y1 - y0) + 5};
+        return std::array<int, 4>{static_cast<int>(x0) - 2, static_cast<int>(y0) - 2, static_cast<int>(x1 - x0) + 5,
+                                  static_cast<int>(y1 - y0) + 5};
     };
     const auto forearmBox = [this] {
         // Around the elbow, reaching as far as the forearm can.
@@ -317,8 +317,7 @@ TEST_F(RobotTest, NoQuadricNoRobotAndTheProgramGoesOn)
     glDisable(GL_LIGHTING);
     Show(1, 4);
     // Nothing of the robot: base, joints and arm are background.
-    for (double y : {0.75, 4.0, 7.25, 12.5})
-        EXPECT_EQ(Around(World(0, y, 0), 2, NotBackground), 0) << "height " << y;
+    for (double y : {0.75, 4.0, 7.25, 12.5}) EXPECT_EQ(Around(World(0, y, 0), 2, NotBackground), 0) << "height " << y;
     EXPECT_EQ(Around(World(2.5, 0.375, 2.5), 2, NotBackground), 0) << "base";
     EXPECT_EQ(RobotQuadricsAlive(DemoState), 0);
     // The frame itself went on: the state steps before the drawing are done.

@@ -15,7 +15,6 @@ using namespace testmath;
 
 namespace {
 
-
 constexpr double kEye[3] = {10, 10, 30};
 
 // An axis-aligned box with the colour of each of its sides as seen from
@@ -57,9 +56,18 @@ RGB SeenAlongRay(const Box& b, const double p[3], bool hollow)
         }
         double t0 = (b.lo[k] - kEye[k]) / d, t1 = (b.hi[k] - kEye[k]) / d;
         int s0 = 2 * k, s1 = 2 * k + 1;
-        if (t0 > t1) { std::swap(t0, t1); std::swap(s0, s1); }
-        if (t0 > tIn) { tIn = t0; sideIn = s0; }
-        if (t1 < tOut) { tOut = t1; sideOut = s1; }
+        if (t0 > t1) {
+            std::swap(t0, t1);
+            std::swap(s0, s1);
+        }
+        if (t0 > tIn) {
+            tIn = t0;
+            sideIn = s0;
+        }
+        if (t1 < tOut) {
+            tOut = t1;
+            sideOut = s1;
+        }
     }
     if (tIn > tOut || tOut < 0) return kBackground;
     return hollow ? b.side[sideOut] : b.side[sideIn];
@@ -160,12 +168,12 @@ TEST_P(MirroredCube, NegativeFactorMirrors)
 
 INSTANTIATE_TEST_SUITE_P(
     Factors, MirroredCube,
-    ::testing::Values(MirrorCase{-20, 1, 1, {1.0, 0, 0}, kGreen},      // x factor -1: -x side shows at +x
-                      MirrorCase{1, -20, 1, {0, 1.0, 0}, kMagenta},    // y factor -1
-                      MirrorCase{1, 1, -20, {0, 0, 1.0}, kBlue},       // z factor -1
-                      MirrorCase{-15, 1, 1, {0.5, 0, 0}, kGreen},      // x factor -0.5
-                      MirrorCase{6, 1, 1, {1.6, 0, 0}, kYellow},       // x factor 1.6, not mirrored
-                      MirrorCase{0, 1, 1, {1.0, 0, 0}, kYellow}));     // x factor 1
+    ::testing::Values(MirrorCase{-20, 1, 1, {1.0, 0, 0}, kGreen},    // x factor -1: -x side shows at +x
+                      MirrorCase{1, -20, 1, {0, 1.0, 0}, kMagenta},  // y factor -1
+                      MirrorCase{1, 1, -20, {0, 0, 1.0}, kBlue},     // z factor -1
+                      MirrorCase{-15, 1, 1, {0.5, 0, 0}, kGreen},    // x factor -0.5
+                      MirrorCase{6, 1, 1, {1.6, 0, 0}, kYellow},     // x factor 1.6, not mirrored
+                      MirrorCase{0, 1, 1, {1.0, 0, 0}, kYellow}));   // x factor 1
 
 // With face culling on (as example 5.23 leaves it) the sides turned to the
 // viewer are culled and the inner sides of the far sides show. The probes sit
@@ -220,7 +228,8 @@ TEST_F(ScalingRotationTest, ScaleActsAlongTheTurnedCubesOwnAxes)
     Frame();
     Dump("example5_4_turned");
     const Box b{{-1.1, -1.6, -1.1}, {1.1, 1.6, 1.1}, {kCyan, kMagenta, kGreen, kYellow, kBlue, kRed}};
-    const double probes[][3] = {{1.1, 0, 0}, {0, 1.6, 0}, {0, 0, 1.1}, {1.0, 1.5, 1.1}, {1.3, -0.5, 0}, {0.5, 1.5, 1.1}};
+    const double probes[][3] = {{1.1, 0, 0},     {0, 1.6, 0},    {0, 0, 1.1},
+                                {1.0, 1.5, 1.1}, {1.3, -0.5, 0}, {0.5, 1.5, 1.1}};
     for (const auto& p : probes)
         EXPECT_EQ(Probe(p[0], p[1], p[2]), SeenAlongRay(b, p, false)) << p[0] << ", " << p[1] << ", " << p[2];
     ExpectCleanGLState();
@@ -287,10 +296,10 @@ TEST_P(CircleMotion, CentreMovesOnTheCircle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Laps, CircleMotion,
-                         ::testing::Values(CircleCase{40, 1},     // 0.8 rad
-                                           CircleCase{50, 2},     // 2 rad
-                                           CircleCase{100, -1},   // -2 rad: clockwise
-                                           CircleCase{60, 1}));   // 1.2 rad
+                         ::testing::Values(CircleCase{40, 1},    // 0.8 rad
+                                           CircleCase{50, 2},    // 2 rad
+                                           CircleCase{100, -1},  // -2 rad: clockwise
+                                           CircleCase{60, 1}));  // 1.2 rad
 
 // Value1 0 keeps the cube at (4, 0, 0) however far the clock has run.
 TEST_F(ScalingRotationTest, ZeroTranslationSpeedKeepsTheCubeInPlace)
@@ -319,8 +328,8 @@ TEST_F(ScalingRotationTest, HugeTurnKeepsTheCubeDrawn)
         Frame();
         const RGB centre = Probe(4, 0, 0);
         EXPECT_NE(centre, kBackground) << "angle " << angle;
-        EXPECT_TRUE(centre == kRed || centre == kGreen || centre == kBlue || centre == kYellow ||
-                    centre == kCyan || centre == kMagenta)
+        EXPECT_TRUE(centre == kRed || centre == kGreen || centre == kBlue || centre == kYellow || centre == kCyan ||
+                    centre == kMagenta)
             << centre;
         ExpectCleanGLState();
     }

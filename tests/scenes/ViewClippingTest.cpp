@@ -253,7 +253,9 @@ TEST_P(ClipView, BorderOutlinesTheViewport)
     const Tri t = ClipTriangle(GetParam(), 0, 0, 0);
     for (int i = 1; i < 10; ++i) {
         const int y = 300 + 20 * i, x = 250 + 50 * i;
-        struct P { int x, y; } inside[4] = {{253, y}, {746, y}, {x, 303}, {x, 496}};
+        struct P {
+            int x, y;
+        } inside[4] = {{253, y}, {746, y}, {x, 303}, {x, 496}};
         for (const P& p : inside) {
             const double m = InsideMargin(t, p.x + 0.5, p.y + 0.5);
             if (std::fabs(m) < 2) continue;

@@ -24,14 +24,14 @@ bool NotBackground(RGB c) { return !(c == kBackground); }
 
 struct CubeFace {
     const char* name;
-    double n[3];     // outward normal
-    double rgb[3];   // colour of its fourth index under flat shading
+    double n[3];    // outward normal
+    double rgb[3];  // colour of its fourth index under flat shading
 };
 
 // front (vertex 3), top (2), left (4), right (1), bottom (0), back (5)
 const CubeFace kFaces[6] = {
-    {"front", {0, 0, 1}, {1.0, 0.5, 0.5}},  {"top", {0, 1, 0}, {0.5, 1.0, 0.5}},
-    {"left", {-1, 0, 0}, {0.5, 0.5, 1.0}},  {"right", {1, 0, 0}, {1.0, 1.0, 0.5}},
+    {"front", {0, 0, 1}, {1.0, 0.5, 0.5}},   {"top", {0, 1, 0}, {0.5, 1.0, 0.5}},
+    {"left", {-1, 0, 0}, {0.5, 0.5, 1.0}},   {"right", {1, 0, 0}, {1.0, 1.0, 0.5}},
     {"bottom", {0, -1, 0}, {1.0, 0.5, 1.0}}, {"back", {0, 0, -1}, {0.5, 1.0, 1.0}},
 };
 
@@ -113,8 +113,7 @@ protected:
     std::array<WindowPoint, 8> Corners() const
     {
         std::array<WindowPoint, 8> c{};
-        for (int i = 0; i < 8; ++i)
-            c[i] = At(i & 1 ? kH : -kH, i & 2 ? kH : -kH, i & 4 ? kH : -kH);
+        for (int i = 0; i < 8; ++i) c[i] = At(i & 1 ? kH : -kH, i & 2 ? kH : -kH, i & 4 ? kH : -kH);
         return c;
     }
     double DistanceToEdges(const WindowPoint& p) const
@@ -138,10 +137,7 @@ protected:
 const double kFromPlus[3] = {0.35, 0.55, 0.8};
 const double kFromMinus[3] = {-0.35, -0.55, -0.8};
 
-bool Facing(const CubeFace& f, const double dir[3])
-{
-    return f.n[0] * dir[0] + f.n[1] * dir[1] + f.n[2] * dir[2] > 0;
-}
+bool Facing(const CubeFace& f, const double dir[3]) { return f.n[0] * dir[0] + f.n[1] * dir[1] + f.n[2] * dir[2] > 0; }
 
 }  // namespace
 
@@ -347,8 +343,8 @@ struct LatticeCase {
     const char* name;
     int kind;
     float edge;
-    double cr, cg, cb;   // colour at a copy's centre
-    bool gapsOpen;       // background half-way between neighbours
+    double cr, cg, cb;  // colour at a copy's centre
+    bool gapsOpen;      // background half-way between neighbours
 };
 
 inline void PrintTo(const LatticeCase& c, std::ostream* os) { *os << c.name; }
@@ -367,8 +363,10 @@ TEST_P(LatticeTest, NineCopiesInEachOfThreeLayers)
         for (double x : {-3.0, 0.0, 3.0})
             for (double y : {-3.0, 0.0, 3.0}) {
                 const RGB c = PixelAt(At(x, y, layer));
-                if (Near(c, lc.cr, lc.cg, lc.cb)) ++copies;
-                else ADD_FAILURE() << "copy at " << x << "," << y << "," << layer << " shows " << c;
+                if (Near(c, lc.cr, lc.cg, lc.cb))
+                    ++copies;
+                else
+                    ADD_FAILURE() << "copy at " << x << "," << y << "," << layer << " shows " << c;
             }
         for (double g : {-1.5, 1.5}) {
             EXPECT_EQ(PixelAt(At(g, 0, layer)) == kBackground, lc.gapsOpen) << "gap x=" << g << " layer " << layer;

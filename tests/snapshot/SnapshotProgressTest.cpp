@@ -78,10 +78,17 @@ TEST(ProgressEstimate, OnlyFrames)
 TEST(ProgressFormat, Durations)
 {
     const std::pair<double, const char*> cases[] = {
-        {0.01, "1 s"},          {1.0, "1 s"},           {7.2, "8 s"},
-        {59.0, "59 s"},         {59.5, "1 min 00 s"},   {185, "3 min 05 s"},
-        {3599.0, "59 min 59 s"}, {3600, "1 h 00 min"},   {2 * 3600 + 7 * 60 + 30, "2 h 07 min"},
-        {86400, "1 d 00 h"},    {100000000, "1157 d 09 h"},
+        {0.01, "1 s"},
+        {1.0, "1 s"},
+        {7.2, "8 s"},
+        {59.0, "59 s"},
+        {59.5, "1 min 00 s"},
+        {185, "3 min 05 s"},
+        {3599.0, "59 min 59 s"},
+        {3600, "1 h 00 min"},
+        {2 * 3600 + 7 * 60 + 30, "2 h 07 min"},
+        {86400, "1 d 00 h"},
+        {100000000, "1157 d 09 h"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(FormatDuration(seconds), text) << seconds;
 }

@@ -17,7 +17,10 @@ inline std::string NumberPart(const ExampleInfo& e)
 }
 
 inline std::string ExampleTestName(ExampleItem item) { return "Example" + NumberPart(Example(item)); }
-inline std::string ShortTestName(ExampleItem item) { return std::string(Example(item).Name) + "_" + NumberPart(Example(item)); }
+inline std::string ShortTestName(ExampleItem item)
+{
+    return std::string(Example(item).Name) + "_" + NumberPart(Example(item));
+}
 
 // All ten items, in the order of the table.
 inline std::vector<ExampleItem> AllExampleItems()

@@ -35,15 +35,11 @@ void GLFixture::CheckGL(const char* when, bool stacks)
     EXPECT_EQ(GetInt(GL_PROJECTION_STACK_DEPTH), 1) << "projection stack " << when;
 }
 
-GLFixture::AllowGLErrors::AllowGLErrors(GLFixture& f) : fixture(f)
-{
-    ++fixture.errorsAllowed;
-}
+GLFixture::AllowGLErrors::AllowGLErrors(GLFixture& f) : fixture(f) { ++fixture.errorsAllowed; }
 
 GLFixture::AllowGLErrors::~AllowGLErrors()
 {
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
     --fixture.errorsAllowed;
 }
 
@@ -63,10 +59,7 @@ void GLFixture::Tick()
     Frame();
 }
 
-void GLFixture::Select(ExampleItem item)
-{
-    ChooseExample(DemoState, inputs, item);
-}
+void GLFixture::Select(ExampleItem item) { ChooseExample(DemoState, inputs, item); }
 
 RGB GLFixture::PixelAt(int x, int y) const
 {
@@ -119,10 +112,7 @@ void PixelSpace(int w, int h)
     glColor3f(0, 0, 0);
 }
 
-bool Enabled(unsigned cap)
-{
-    return glIsEnabled(cap) == GL_TRUE;
-}
+bool Enabled(unsigned cap) { return glIsEnabled(cap) == GL_TRUE; }
 
 std::array<float, 4> GetFloat4(unsigned pname)
 {

@@ -6,8 +6,8 @@
 
 #include "app/state/DemoState.h"
 #include "render/Frame.h"
-#include "tools/offscreen/OffscreenGL.h"
 #include "support/Projection.h"
+#include "tools/offscreen/OffscreenGL.h"
 
 #include <gtest/gtest.h>
 

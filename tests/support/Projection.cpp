@@ -98,13 +98,21 @@ Mat4 Rotate(double angleDeg, double x, double y, double z)
 {
     const double len = std::sqrt(x * x + y * y + z * z);
     if (len == 0) return Mat4::Identity();
-    x /= len; y /= len; z /= len;
+    x /= len;
+    y /= len;
+    z /= len;
     const double a = angleDeg * M_PI / 180.0;
     const double c = std::cos(a), s = std::sin(a), t = 1 - c;
     Mat4 m = Mat4::Identity();
-    m.at(0, 0) = x * x * t + c;     m.at(0, 1) = x * y * t - z * s; m.at(0, 2) = x * z * t + y * s;
-    m.at(1, 0) = y * x * t + z * s; m.at(1, 1) = y * y * t + c;     m.at(1, 2) = y * z * t - x * s;
-    m.at(2, 0) = x * z * t - y * s; m.at(2, 1) = y * z * t + x * s; m.at(2, 2) = z * z * t + c;
+    m.at(0, 0) = x * x * t + c;
+    m.at(0, 1) = x * y * t - z * s;
+    m.at(0, 2) = x * z * t + y * s;
+    m.at(1, 0) = y * x * t + z * s;
+    m.at(1, 1) = y * y * t + c;
+    m.at(1, 2) = y * z * t - x * s;
+    m.at(2, 0) = x * z * t - y * s;
+    m.at(2, 1) = y * z * t + x * s;
+    m.at(2, 2) = z * z * t + c;
     return m;
 }
 
@@ -138,9 +146,6 @@ Mat4 FrameOrtho(int clientW, int clientH)
     return Ortho(-30, 30, bottom, -bottom, 1, 100);
 }
 
-Mat4 FrameCamera()
-{
-    return LookAt(10, 10, 30, 0, 0, 0, 0, 1, 0);
-}
+Mat4 FrameCamera() { return LookAt(10, 10, 30, 0, 0, 0, 0, 1, 0); }
 
 }  // namespace testmath

@@ -31,10 +31,10 @@ struct Viewport {
 };
 
 struct WindowPoint {
-    double x;       // window x, pixels from the left
-    double y;       // window y, pixels from the bottom (OpenGL)
-    double depth;   // 0..1
-    bool inside;    // within the clip volume
+    double x;      // window x, pixels from the left
+    double y;      // window y, pixels from the bottom (OpenGL)
+    double depth;  // 0..1
+    bool inside;   // within the clip volume
 };
 
 WindowPoint Project(double x, double y, double z, const Mat4& projection, const Mat4& modelview, Viewport vp);

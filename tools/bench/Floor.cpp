@@ -63,9 +63,23 @@ int main(int argc, char* argv[])
     Display* display = XOpenDisplay(nullptr);
     if (!display) return Fail("cannot open the X display");
     const int screen = DefaultScreen(display);
-    const int attributes[] = {GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE, GLX_RGBA_BIT,
-                              GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
-                              GLX_DEPTH_SIZE, 24, GLX_STENCIL_SIZE, 0, GLX_DOUBLEBUFFER, True, None};
+    const int attributes[] = {GLX_DRAWABLE_TYPE,
+                              GLX_WINDOW_BIT,
+                              GLX_RENDER_TYPE,
+                              GLX_RGBA_BIT,
+                              GLX_RED_SIZE,
+                              8,
+                              GLX_GREEN_SIZE,
+                              8,
+                              GLX_BLUE_SIZE,
+                              8,
+                              GLX_DEPTH_SIZE,
+                              24,
+                              GLX_STENCIL_SIZE,
+                              0,
+                              GLX_DOUBLEBUFFER,
+                              True,
+                              None};
     int count = 0;
     GLXFBConfig* configs = glXChooseFBConfig(display, screen, attributes, &count);
     if (!configs || count == 0) return Fail("no double-buffered RGBA window format with depth");
@@ -78,9 +92,9 @@ int main(int argc, char* argv[])
     wa.colormap = XCreateColormap(display, RootWindow(display, screen), visual->visual, AllocNone);
     wa.event_mask = ExposureMask | StructureNotifyMask;
     wa.border_pixel = 0;
-    const Window window = XCreateWindow(display, RootWindow(display, screen), 0, 0, bench::kWidth,
-                                        bench::kHeight, 0, visual->depth, InputOutput, visual->visual,
-                                        CWColormap | CWEventMask | CWBorderPixel, &wa);
+    const Window window =
+        XCreateWindow(display, RootWindow(display, screen), 0, 0, bench::kWidth, bench::kHeight, 0, visual->depth,
+                      InputOutput, visual->visual, CWColormap | CWEventMask | CWBorderPixel, &wa);
     XFree(visual);
     XStoreName(display, window, "wuerfelgeometrik-bench-floor");
     XMapWindow(display, window);
@@ -115,8 +129,7 @@ int main(int argc, char* argv[])
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         if (now.tv_sec > next.tv_sec || (now.tv_sec == next.tv_sec && now.tv_nsec > next.tv_nsec)) next = now;
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr) == EINTR) {
-        }
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr) == EINTR) {}
         while (XPending(display)) {
             XEvent e;
             XNextEvent(display, &e);

@@ -267,16 +267,17 @@ std::optional<double> TimeToFirstFrame(const std::string& program)
                                                                                 : std::string::npos;
     };
     bool timedOut = false;
-    const std::string text =
-        ReadUntil(err[0], start + 30.0, timedOut, [&](const std::string& t) { return reported(t) != std::string::npos; });
+    const std::string text = ReadUntil(err[0], start + 30.0, timedOut,
+                                       [&](const std::string& t) { return reported(t) != std::string::npos; });
     std::optional<double> result;
     if (const auto at = reported(text); at != std::string::npos) result = std::atof(text.c_str() + at) - start;
     close(err[0]);
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!result) std::fprintf(stderr, "wuerfelgeometrik-bench: no first-frame report from %s\n%s", program.c_str(),
-                              text.c_str());
+    if (!result)
+        std::fprintf(stderr, "wuerfelgeometrik-bench: no first-frame report from %s\n%s", program.c_str(),
+                     text.c_str());
     return result;
 }
 
@@ -351,7 +352,8 @@ std::optional<int> ParseArguments(int argc, char* argv[], BenchOptions& o)
         } else if (a == "--frames" && hasValue) {
             if (!ParseCount(argv[++i], o.frames)) return Usage("--frames needs a count from 1 to 100000");
         } else if (a == "--rounds" && hasValue) {
-            if (!ParseCount(argv[++i], o.rounds) || o.rounds > 100) return Usage("--rounds needs a count from 1 to 100");
+            if (!ParseCount(argv[++i], o.rounds) || o.rounds > 100)
+                return Usage("--rounds needs a count from 1 to 100");
         } else if (a == "--offscreen-frames" && hasValue) {
             if (!ParseCount(argv[++i], o.offscreenFrames))
                 return Usage("--offscreen-frames needs a count from 1 to 100000");
@@ -455,12 +457,14 @@ std::optional<Results> Measure(const BenchOptions& o)
 // Prints the table and the targets.
 void Report(const BenchOptions& o, const Results& results)
 {
-    std::printf("%d frames at 10 per second per run, %d runs of each side per example (median CPU, largest "
-                "peak memory); offscreen %d frames at %dx%d\n\n",
-                o.frames, o.rounds, o.offscreenFrames, bench::kWidth, bench::kHeight);
-    std::printf("| Example | CPU/frame floor ms | CPU/frame program ms | ratio | peak RSS floor MiB "
-                "| peak RSS program MiB | ratio | offscreen median ms | offscreen p95 ms "
-                "| CPU/frame window open ms | ratio to program |\n");
+    std::printf(
+        "%d frames at 10 per second per run, %d runs of each side per example (median CPU, largest "
+        "peak memory); offscreen %d frames at %dx%d\n\n",
+        o.frames, o.rounds, o.offscreenFrames, bench::kWidth, bench::kHeight);
+    std::printf(
+        "| Example | CPU/frame floor ms | CPU/frame program ms | ratio | peak RSS floor MiB "
+        "| peak RSS program MiB | ratio | offscreen median ms | offscreen p95 ms "
+        "| CPU/frame window open ms | ratio to program |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     double worstCpu = 0, worstMem = 0;
     for (const Row& r : results.rows) {
@@ -476,12 +480,14 @@ void Report(const BenchOptions& o, const Results& results)
     }
     const double startMedian = Median(results.startTimes);
     std::printf("\n");
-    PrintStarts(("Start to first frame on screen (" + std::to_string(o.starts) + " starts)").c_str(), results.startTimes);
+    PrintStarts(("Start to first frame on screen (" + std::to_string(o.starts) + " starts)").c_str(),
+                results.startTimes);
     PrintStarts("The same as the display's only client", results.onlyClientTimes);
-    std::printf("Targets: CPU ratio %.2f (at most 1.30: %s), memory ratio %.2f (at most 1.30: %s), "
-                "start %.0f ms (at most 400: %s)\n",
-                worstCpu, worstCpu <= 1.3 ? "met" : "NOT met", worstMem, worstMem <= 1.3 ? "met" : "NOT met",
-                startMedian, startMedian <= 400 ? "met" : "NOT met");
+    std::printf(
+        "Targets: CPU ratio %.2f (at most 1.30: %s), memory ratio %.2f (at most 1.30: %s), "
+        "start %.0f ms (at most 400: %s)\n",
+        worstCpu, worstCpu <= 1.3 ? "met" : "NOT met", worstMem, worstMem <= 1.3 ? "met" : "NOT met", startMedian,
+        startMedian <= 400 ? "met" : "NOT met");
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
-#include <unistd.h>
 #include <string>
 
 struct OffscreenGLImpl {
@@ -21,14 +21,23 @@ namespace {
 
 GLXFBConfig ChooseConfig(Display* display, bool doubleBuffered)
 {
-    const int attributes[] = {
-        GLX_DRAWABLE_TYPE, GLX_PBUFFER_BIT,
-        GLX_RENDER_TYPE, GLX_RGBA_BIT,
-        GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
-        GLX_DEPTH_SIZE, 1,
-        GLX_STENCIL_SIZE, 0,
-        GLX_DOUBLEBUFFER, doubleBuffered ? True : False,
-        None};
+    const int attributes[] = {GLX_DRAWABLE_TYPE,
+                              GLX_PBUFFER_BIT,
+                              GLX_RENDER_TYPE,
+                              GLX_RGBA_BIT,
+                              GLX_RED_SIZE,
+                              8,
+                              GLX_GREEN_SIZE,
+                              8,
+                              GLX_BLUE_SIZE,
+                              8,
+                              GLX_DEPTH_SIZE,
+                              1,
+                              GLX_STENCIL_SIZE,
+                              0,
+                              GLX_DOUBLEBUFFER,
+                              doubleBuffered ? True : False,
+                              None};
     int count = 0;
     GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
     if (!configs) return nullptr;
@@ -56,7 +65,9 @@ GLXFBConfig ChooseConfig(Display* display, bool doubleBuffered)
 }  // namespace
 
 OffscreenGL::OffscreenGL(int maxWidth, int maxHeight)
-    : impl_(new OffscreenGLImpl), maxWidth_(maxWidth), maxHeight_(maxHeight)
+    : impl_(new OffscreenGLImpl),
+      maxWidth_(maxWidth),
+      maxHeight_(maxHeight)
 {
     auto fail = [this](const std::string& what) {
         Release();
@@ -67,8 +78,10 @@ OffscreenGL::OffscreenGL(int maxWidth, int maxHeight)
     // processes connect at once): try again briefly before giving up.
     for (int attempt = 0; attempt < 20 && !impl_->display; ++attempt) {
         impl_->display = XOpenDisplay(nullptr);
-        if (!impl_->display && std::getenv("DISPLAY") && *std::getenv("DISPLAY")) usleep(100000);
-        else break;
+        if (!impl_->display && std::getenv("DISPLAY") && *std::getenv("DISPLAY"))
+            usleep(100000);
+        else
+            break;
     }
     if (!impl_->display) fail("cannot open the X display (is DISPLAY set?)");
     int errorBase = 0, eventBase = 0;
@@ -77,8 +90,8 @@ OffscreenGL::OffscreenGL(int maxWidth, int maxHeight)
     if (!config) config = ChooseConfig(impl_->display, false);
     if (!config) fail("no GLX pbuffer format with RGBA and depth");
     glXGetFBConfigAttrib(impl_->display, config, GLX_DEPTH_SIZE, &depthBits_);
-    const int pbufferAttributes[] = {GLX_PBUFFER_WIDTH, maxWidth, GLX_PBUFFER_HEIGHT, maxHeight,
-                                     GLX_PRESERVED_CONTENTS, True, None};
+    const int pbufferAttributes[] = {
+        GLX_PBUFFER_WIDTH, maxWidth, GLX_PBUFFER_HEIGHT, maxHeight, GLX_PRESERVED_CONTENTS, True, None};
     impl_->pbuffer = glXCreatePbuffer(impl_->display, config, pbufferAttributes);
     if (!impl_->pbuffer) fail("cannot create a GLX pbuffer");
     impl_->context = glXCreateNewContext(impl_->display, config, GLX_RGBA_TYPE, nullptr, True);
@@ -87,10 +100,7 @@ OffscreenGL::OffscreenGL(int maxWidth, int maxHeight)
         fail("cannot make the OpenGL context current");
 }
 
-OffscreenGL::~OffscreenGL()
-{
-    Release();
-}
+OffscreenGL::~OffscreenGL() { Release(); }
 
 void OffscreenGL::Release()
 {

@@ -2,13 +2,14 @@
 
 #include "tools/common/ParseInt.h"
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 const char* const kSnapshotUsage =
     "Usage: wuerfelgeometrik-snapshot [options] EXAMPLE\n"
-    "  EXAMPLE              example number as in the menu: 5.4 5.7 5.10 5.19 5.20 5.21 5.22 5.23 5.24 5.25, or 0 for none\n"
+    "  EXAMPLE              example number as in the menu: 5.4 5.7 5.10 5.19 5.20 5.21 5.22 5.23 5.24 5.25, or 0 for "
+    "none\n"
     "  --out FILE           PNG file to write (required): the client area, RGB, top row first\n"
     "  --size WxH           client area size in pixels of a 96-dpi screen (default 1920x1040)\n"
     "  --outer-width N      outer width of the main window, used for the label lines of 5.10, 5.20, 5.21 (default: W)\n"
@@ -17,9 +18,12 @@ const char* const kSnapshotUsage =
     "  --motion M           none | x | y | z | all: the motion radio group's item (default none)\n"
     "  --motion-off         the motion check box cleared\n"
     "  --speed N            speed field (default 1)\n"
-    "  --values V1,V2,V3    the three value fields (default: 1,1,1 for 5.4 and 5.7, else 0,0,0: what opening that example's menu sets)\n"
-    "  --after LIST         comma-separated example numbers, each selected and drawn for one frame, in order, before EXAMPLE\n"
-    "  --ticks N            clock ticks with EXAMPLE selected (default 0); each tick advances the clock and draws a frame\n"
+    "  --values V1,V2,V3    the three value fields (default: 1,1,1 for 5.4 and 5.7, else 0,0,0: what opening that "
+    "example's menu sets)\n"
+    "  --after LIST         comma-separated example numbers, each selected and drawn for one frame, in order, before "
+    "EXAMPLE\n"
+    "  --ticks N            clock ticks with EXAMPLE selected (default 0); each tick advances the clock and draws a "
+    "frame\n"
     "  --frames N           write N successive tick frames (after --ticks) as FILE-0001.png .. FILE-NNNN.png,\n"
     "                       FILE being --out without .png; each advances the clock and draws (1 to 9999)\n"
     "  --pixel-ratio N      device pixel ratio 1 to 4 (default 1): the picture as a high-resolution screen with\n"

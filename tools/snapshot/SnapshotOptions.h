@@ -8,22 +8,22 @@
 #include <vector>
 
 struct SnapshotOptions {
-    std::optional<ExampleItem> example;       // none: example 0
+    std::optional<ExampleItem> example;  // none: example 0
     std::string out;
     int width = 1920;
     int height = 1040;
-    std::optional<int> outerWidth;            // default: width
+    std::optional<int> outerWidth;  // default: width
     bool parallel = false;
     bool axes = false;
-    int motion = 0;                           // item of the motion radio group
+    int motion = 0;  // item of the motion radio group
     bool motionOff = false;
     int speed = 1;
-    std::optional<ValueReset> values;         // default: what the example's menu sets
+    std::optional<ValueReset> values;  // default: what the example's menu sets
     std::vector<std::optional<ExampleItem>> after;
     long ticks = 0;
-    int frames = 0;                           // 0: one picture in out; N: N tick frames
-    int pixelRatio = 1;                       // device pixels per pixel: the PNG is size * ratio
-    std::string explain;                      // the listing of the calls of the last frame, if not empty
+    int frames = 0;       // 0: one picture in out; N: N tick frames
+    int pixelRatio = 1;   // device pixels per pixel: the PNG is size * ratio
+    std::string explain;  // the listing of the calls of the last frame, if not empty
 };
 
 // The largest --pixel-ratio, and the largest picture in device pixels.

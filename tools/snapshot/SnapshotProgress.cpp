@@ -1,17 +1,17 @@
 #include "SnapshotProgress.h"
 
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 ProgressEstimate::ProgressEstimate(long long ticks, long long frames)
-    : ticks_(std::max(0LL, ticks)), frames_(std::max(0LL, frames))
-{
-}
+    : ticks_(std::max(0LL, ticks)),
+      frames_(std::max(0LL, frames))
+{}
 
 void ProgressEstimate::Step(double now)
 {
@@ -60,8 +60,8 @@ std::string ProgressLine(long long done, long long total, double secondsLeft)
 {
     const long long permille = total > 0 ? done * 1000 / total : 1000;
     char text[160];
-    std::snprintf(text, sizeof text, "%lld of %lld frames (%lld.%lld %%), about %s left", done, total,
-                  permille / 10, permille % 10, FormatDuration(secondsLeft).c_str());
+    std::snprintf(text, sizeof text, "%lld of %lld frames (%lld.%lld %%), about %s left", done, total, permille / 10,
+                  permille % 10, FormatDuration(secondsLeft).c_str());
     return text;
 }
 
@@ -126,14 +126,12 @@ int TerminalWidth()
 }  // namespace
 
 SnapshotProgress::SnapshotProgress(long long ticks, long long frames)
-    : estimate_(ticks, frames), start_(std::chrono::steady_clock::now()), terminal_(isatty(STDERR_FILENO) == 1)
-{
-}
+    : estimate_(ticks, frames),
+      start_(std::chrono::steady_clock::now()),
+      terminal_(isatty(STDERR_FILENO) == 1)
+{}
 
-SnapshotProgress::~SnapshotProgress()
-{
-    Finish();
-}
+SnapshotProgress::~SnapshotProgress() { Finish(); }
 
 double SnapshotProgress::Now() const
 {

@@ -18,15 +18,15 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <malloc.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -142,12 +142,14 @@ std::optional<int> ParseArguments(int argc, char** argv, SoakOptions& o)
         } else if (std::strcmp(argv[i], "--progress") == 0 && i + 1 < argc && ParseCount(argv[i + 1], o.every)) {
             ++i;
         } else if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: wuerfelgeometrik-soak [--frames N] [--progress M]\n"
-                      "  --frames N     frames to draw (default 100000)\n"
-                      "  --progress M   print the resident memory every M frames");
+            std::puts(
+                "usage: wuerfelgeometrik-soak [--frames N] [--progress M]\n"
+                "  --frames N     frames to draw (default 100000)\n"
+                "  --progress M   print the resident memory every M frames");
             return 0;
         } else {
-            std::fprintf(stderr, "wuerfelgeometrik-soak: bad argument '%s'\nusage: wuerfelgeometrik-soak [--frames N]\n",
+            std::fprintf(stderr,
+                         "wuerfelgeometrik-soak: bad argument '%s'\nusage: wuerfelgeometrik-soak [--frames N]\n",
                          argv[i]);
             return 2;
         }
@@ -223,7 +225,8 @@ SoakFigures Run(const SoakOptions& o, OffscreenGL& gl)
         f.quadricsMostAlive = std::max(f.quadricsMostAlive, gQuadricsCreated - gQuadricsDeleted);
 
         if (o.every > 0 && (frame + 1) % o.every == 0) {
-            std::printf("after %ld frames: resident memory %ld KiB, GL errors %ld\n", frame + 1, ResidentKiB(), f.glErrors);
+            std::printf("after %ld frames: resident memory %ld KiB, GL errors %ld\n", frame + 1, ResidentKiB(),
+                        f.glErrors);
             std::fflush(stdout);
         }
         const long warmAt = std::min(o.frames, kWarmUpFrames);
@@ -258,10 +261,11 @@ int Report(const SoakFigures& f)
     std::printf("GL errors seen: %ld", f.glErrors);
     if (f.glErrors) std::printf(" (first 0x%04X after frame %ld)", f.firstError, f.firstErrorFrame);
     std::printf("\n");
-    std::printf("quadric objects alive: %ld (at most %ld at any time; created %ld, deleted %ld; held by the state %d)\n",
-                alive, f.quadricsMostAlive, gQuadricsCreated, gQuadricsDeleted, kept);
-    std::printf("matrix stack depths after frames: modelview %d..%d, projection %d..%d\n", f.modelviewMin, f.modelviewMax,
-                f.projectionMin, f.projectionMax);
+    std::printf(
+        "quadric objects alive: %ld (at most %ld at any time; created %ld, deleted %ld; held by the state %d)\n", alive,
+        f.quadricsMostAlive, gQuadricsCreated, gQuadricsDeleted, kept);
+    std::printf("matrix stack depths after frames: modelview %d..%d, projection %d..%d\n", f.modelviewMin,
+                f.modelviewMax, f.projectionMin, f.projectionMax);
     std::printf("resident memory at the end: %ld KiB (lowest over the last %ld frames: %ld KiB)\n", f.rssEnd,
                 std::min(kWindow, f.frames), f.rssFloor);
     std::printf("memory growth after warm-up: %ld KiB (lowest readings), %ld KiB (single readings)\n",
@@ -282,7 +286,8 @@ int Report(const SoakFigures& f)
     if (kAddressSanitizer)
         std::printf("memory growth not judged under AddressSanitizer (leaks are checked at exit)\n");
     else
-        check(f.rssWarm > 0 && f.rssFloor > 0 && f.rssFloor - f.rssWarm < kMaxGrowthKiB, "memory growth under 1 MiB after warm-up");
+        check(f.rssWarm > 0 && f.rssFloor > 0 && f.rssFloor - f.rssWarm < kMaxGrowthKiB,
+              "memory growth under 1 MiB after warm-up");
     std::printf("result: %s\n", pass ? "pass" : "FAIL");
     return pass ? 0 : 1;
 }
@@ -301,7 +306,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "wuerfelgeometrik-soak: %s\n", e.what());
         return 3;
     }
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
     return Report(Run(o, *gl));
 }

@@ -114,8 +114,11 @@ TEST(StateHandlers, MovementTable)
         float x, y, z;
         bool angleKept;
     };
-    const Row rows[] = {{1, true, 1, 0, 0, true}, {2, true, 0, 1, 0, true}, {3, true, 0, 0, 1, true},
-                        {4, true, 1, 1, 1, true}, {0, false, 0, 0, 0, false}};
+    const Row rows[] = {{1, true, 1, 0, 0, true},
+                        {2, true, 0, 1, 0, true},
+                        {3, true, 0, 0, 1, true},
+                        {4, true, 1, 1, 1, true},
+                        {0, false, 0, 0, 0, false}};
     for (const Row& r : rows) {
         TDemoState s = Created();
         s.RotationAngle = 123;
@@ -152,7 +155,8 @@ TEST(StateHandlers, ProjectionAxesAndExamples)
     EXPECT_EQ(first.Wert1, 1);
     EXPECT_EQ(first.Wert2, 1);
     EXPECT_EQ(first.Wert3, 1);
-    for (ExampleMenu m : {ExampleMenu::Fall11bis, ExampleMenu::Fall21bis, ExampleMenu::Fall31bis, ExampleMenu::Fall41bis}) {
+    for (ExampleMenu m :
+         {ExampleMenu::Fall11bis, ExampleMenu::Fall21bis, ExampleMenu::Fall31bis, ExampleMenu::Fall41bis}) {
         const ValueReset v = state::FallBisValues(m);
         EXPECT_EQ(v.Wert1, 0);
         EXPECT_EQ(v.Wert2, 0);
@@ -170,8 +174,7 @@ TEST(StateHandlers, EachItemHangsInItsMenu)
         {ExampleItem::Fall21, ExampleMenu::Fall21bis}, {ExampleItem::Fall22, ExampleMenu::Fall21bis},
         {ExampleItem::Fall31, ExampleMenu::Fall31bis}, {ExampleItem::Fall32, ExampleMenu::Fall31bis},
         {ExampleItem::Fall33, ExampleMenu::Fall31bis}, {ExampleItem::Fall41, ExampleMenu::Fall41bis}};
-    for (const auto& [item, menu] : items)
-        EXPECT_EQ(state::MenuOf(item), menu) << "item " << static_cast<int>(item);
+    for (const auto& [item, menu] : items) EXPECT_EQ(state::MenuOf(item), menu) << "item " << static_cast<int>(item);
 }
 
 TEST(SpinTextTest, ReadingTable)
