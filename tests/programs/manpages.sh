@@ -5,15 +5,8 @@
 # example number and control caption it gives exists in the program, and it
 # says that no files are read.
 set -u
-bin="$1"
-src=$(cd "$(dirname "$0")/../.." && pwd)
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-fail=0
-err() { echo "$*"; fail=1; }
-
-command -v man >/dev/null || { echo "man is not installed (package man-db)"; exit 1; }
-cmake --install "$bin" --prefix "$prefix" >"$prefix/install.log" 2>&1 || { cat "$prefix/install.log"; exit 1; }
+. "$(dirname "$0")/lib/installed.sh"
+install_to_prefix man man-db
 tool="$bin/wuerfelgeometrik-snapshot"
 version=$("$tool" --version | awk '{print $2}')
 

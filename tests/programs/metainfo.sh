@@ -4,15 +4,8 @@
 # summary, the licence of LICENSE, the desktop entry's categories, a screenshot
 # of every picture of docs/gallery, and the newest release this version.
 set -u
-bin="$1"
-src=$(cd "$(dirname "$0")/../.." && pwd)
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-fail=0
-err() { echo "$*"; fail=1; }
-
-command -v appstreamcli >/dev/null || { echo "appstreamcli is not installed (package appstream)"; exit 1; }
-cmake --install "$bin" --prefix "$prefix" >"$prefix/install.log" 2>&1 || { cat "$prefix/install.log"; exit 1; }
+. "$(dirname "$0")/lib/installed.sh"
+install_to_prefix appstreamcli appstream
 
 metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml 2>/dev/null)
 [ "$(echo "$metainfo" | grep -c .)" -eq 1 ] || { echo "expected one metainfo file, got: '$metainfo'"; exit 1; }
