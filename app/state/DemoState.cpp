@@ -26,37 +26,18 @@ void Timer1Timer(TDemoState& s)
 
 void RadioGroup1Click(TDemoState& s, int itemIndex)
 {
+    // "keine Bewegung" stops and puts the angle back; the other items choose
+    // the axis (x, y, z or all three) and go on from the current angle.
     if (itemIndex == 0) {
-        s.AxisSelected = false;
-        s.RotationAxisX = 0;
-        s.RotationAxisY = 0;
-        s.RotationAxisZ = 0;
-        s.RotationAngle = 0;
+        ResetMotion(s);
+        return;
     }
-    if (itemIndex == 1) {
-        s.AxisSelected = true;
-        s.RotationAxisX = 1;
-        s.RotationAxisY = 0;
-        s.RotationAxisZ = 0;
-    }
-    if (itemIndex == 2) {
-        s.AxisSelected = true;
-        s.RotationAxisX = 0;
-        s.RotationAxisY = 1;
-        s.RotationAxisZ = 0;
-    }
-    if (itemIndex == 3) {
-        s.AxisSelected = true;
-        s.RotationAxisX = 0;
-        s.RotationAxisY = 0;
-        s.RotationAxisZ = 1;
-    }
-    if (itemIndex == 4) {
-        s.AxisSelected = true;
-        s.RotationAxisX = 1;
-        s.RotationAxisY = 1;
-        s.RotationAxisZ = 1;
-    }
+    static constexpr float kAxes[5][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
+    if (itemIndex < 1 || itemIndex > 4) return;
+    s.AxisSelected = true;
+    s.RotationAxisX = kAxes[itemIndex][0];
+    s.RotationAxisY = kAxes[itemIndex][1];
+    s.RotationAxisZ = kAxes[itemIndex][2];
 }
 
 void RadioGroup2Click(TDemoState& s, int itemIndex)
