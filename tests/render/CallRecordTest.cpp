@@ -252,6 +252,13 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
+// Both recorded matrices of a call against what OpenGL holds now.
+void ExpectMatricesOfOpenGL(const RecordedCall& call)
+{
+    EXPECT_TRUE(SameMatrix(call.modelview, GL_MODELVIEW_MATRIX));
+    EXPECT_TRUE(SameMatrix(call.projection, GL_PROJECTION_MATRIX));
+}
+
 }  // namespace
 
 TEST_P(CallRecordMatrices, EqualOpenGLsAtEveryDrawingLine)
@@ -275,8 +282,7 @@ TEST_P(CallRecordMatrices, EqualOpenGLsAtEveryDrawingLine)
     record.OnDraw = [&](const RecordedCall& call) {
         ++drawn;
         SCOPED_TRACE(call.Line());
-        EXPECT_TRUE(SameMatrix(call.modelview, GL_MODELVIEW_MATRIX));
-        EXPECT_TRUE(SameMatrix(call.projection, GL_PROJECTION_MATRIX));
+        ExpectMatricesOfOpenGL(call);
         GLint mode = 0, viewport[4];
         glGetIntegerv(GL_MATRIX_MODE, &mode);
         glGetIntegerv(GL_VIEWPORT, viewport);
@@ -286,8 +292,10 @@ TEST_P(CallRecordMatrices, EqualOpenGLsAtEveryDrawingLine)
     RecordedFrame();
     EXPECT_GE(drawn, 3) << "the frame drew too little to compare";
     ASSERT_FALSE(record.Calls().empty());
-    EXPECT_TRUE(SameMatrix(record.Calls().back().modelview, GL_MODELVIEW_MATRIX)) << "after the frame";
-    EXPECT_TRUE(SameMatrix(record.Calls().back().projection, GL_PROJECTION_MATRIX)) << "after the frame";
+    {
+        SCOPED_TRACE("after the frame");
+        ExpectMatricesOfOpenGL(record.Calls().back());
+    }
     ExpectCleanGLState();
 }
 
@@ -313,8 +321,7 @@ TEST_F(CallRecordTest, EveryMatrixCallIsEmulatedAsOpenGLDoesIt)
     record.OnDraw = [&](const RecordedCall& call) {
         ++drawn;
         SCOPED_TRACE(call.Line());
-        EXPECT_TRUE(SameMatrix(call.modelview, GL_MODELVIEW_MATRIX));
-        EXPECT_TRUE(SameMatrix(call.projection, GL_PROJECTION_MATRIX));
+        ExpectMatricesOfOpenGL(call);
     };
     const auto point = [] {
         glBegin(GL_POINTS);

@@ -21,23 +21,16 @@ namespace {
 
 GLXFBConfig ChooseConfig(Display* display, bool doubleBuffered)
 {
-    const int attributes[] = {GLX_DRAWABLE_TYPE,
-                              GLX_PBUFFER_BIT,
-                              GLX_RENDER_TYPE,
-                              GLX_RGBA_BIT,
-                              GLX_RED_SIZE,
-                              8,
-                              GLX_GREEN_SIZE,
-                              8,
-                              GLX_BLUE_SIZE,
-                              8,
-                              GLX_DEPTH_SIZE,
-                              1,
-                              GLX_STENCIL_SIZE,
-                              0,
-                              GLX_DOUBLEBUFFER,
-                              doubleBuffered ? True : False,
-                              None};
+    // clang-format off
+    const int attributes[] = {
+        GLX_DRAWABLE_TYPE, GLX_PBUFFER_BIT,
+        GLX_RENDER_TYPE, GLX_RGBA_BIT,
+        GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
+        GLX_DEPTH_SIZE, 1,
+        GLX_STENCIL_SIZE, 0,
+        GLX_DOUBLEBUFFER, doubleBuffered ? True : False,
+        None};
+    // clang-format on
     int count = 0;
     GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
     if (!configs) return nullptr;
