@@ -124,7 +124,8 @@ float Orientation(const Vec4& a, const Vec4& b, const Vec4& c)
     return (vp[2] < 0) != (vp[3] < 0) ? -det : det;
 }
 
-// One polygon of a primitive: its vertices in order and its provoking vertex.
+// One polygon of a primitive: the indices of its vertices in order, and the
+// index of its provoking vertex.
 void Polygon(const std::vector<ShadedVertex>& v, const int* index, int n, int provoking, bool quadSplit)
 {
     const State& s = Ctx();
@@ -140,7 +141,7 @@ void Polygon(const std::vector<ShadedVertex>& v, const int* index, int n, int pr
     const bool useBack = !front && s.lighting && s.twoSide;
     const bool flat = s.shadeModel == GL_FLAT;
     auto color = [&](int k) -> const Vec4& {
-        const ShadedVertex& sv = v[index[flat ? provoking : k]];
+        const ShadedVertex& sv = v[flat ? provoking : index[k]];
         return useBack ? sv.back : sv.front;
     };
     switch (s.polygonMode[front ? 0 : 1]) {

@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""The page's pictures against the desktop program's: each example plain,
+with the axes and in parallel projection, the robot as wire model and
+chains of examples whose state carries over, each after the same ticks of
+the clock at 1920 x 1040. At most 0.1 % of the pixels may differ (a channel
+off by more than 8). Prints the share of each picture and where its pixels
+differ; with --keep DIR writes the page's pictures and the masks there.
+
+    fidelity_test.py SITE_DIR SNAPSHOT_TOOL [--keep DIR] [--only NAME]
+"""
+
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from browser import Browser, Server  # noqa: E402
+from picture import difference, snapshot  # noqa: E402
+
+EXAMPLES = ['5.4', '5.7', '5.10', '5.19', '5.20', '5.21', '5.22', '5.23', '5.24', '5.25']
+LIMIT = 0.1  # percent
+
+MOTION_NAMES = {'none': 'keine', 'x': 'x', 'y': 'y', 'z': 'z', 'all': 'alle'}
+
+
+def cases():
+    """(name, examples in the order chosen, settings, ticks)."""
+    out = []
+    for e in EXAMPLES:
+        out.append(('%s' % e, [e], {'motion': 'all'}, 12))
+        out.append(('%s-axes' % e, [e], {'motion': 'y', 'axes': True}, 9))
+        out.append(('%s-parallel' % e, [e], {'motion': 'x', 'parallel': True}, 15))
+    out.append(('5.24-wire', ['5.24'], {'motion': 'y', 'values': (1, 0, 0)}, 20))
+    out.append(('5.24-wire-moves', ['5.24'], {'motion': 'none', 'values': (3, 3, 0)}, 31))
+    # State carried over: lighting, materials, flat shading, line width and
+    # face culling left by the examples before.
+    out.append(('chain-5.24-5.10', ['5.24', '5.10'], {'motion': 'all', 'axes': True}, 6))
+    out.append(('chain-5.20-5.23-5.19', ['5.20', '5.23', '5.19'], {'motion': 'z'}, 4))
+    out.append(('chain-5.25-5.23-5.21', ['5.25', '5.23', '5.21'], {'motion': 'all', 'speed': 3}, 5))
+    return out
+
+
+def snapshot_args(examples, s, ticks):
+    args = [examples[-1], '--ticks', str(ticks), '--motion', s.get('motion', 'none')]
+    if len(examples) > 1:
+        args += ['--after', ','.join(examples[:-1])]
+    if s.get('axes'):
+        args.append('--axes')
+    if s.get('parallel'):
+        args.append('--parallel')
+    if 'speed' in s:
+        args += ['--speed', str(s['speed'])]
+    if 'values' in s:
+        args += ['--values', ','.join(map(str, s['values']))]
+    return args
+
+
+def page_address(examples, s):
+    p = ['beispiel=' + examples[0], 'achse=' + MOTION_NAMES[s.get('motion', 'none')]]
+    if s.get('axes'):
+        p.append('achsen=1')
+    if s.get('parallel'):
+        p.append('projektion=parallel')
+    if 'speed' in s:
+        p.append('tempo=%d' % s['speed'])
+    return 'index.html?' + '&'.join(p)
+
+
+def page_picture(browser, server, examples, s, ticks, menu_height):
+    browser.open(server.url(page_address(examples, s)), start_paused=True)
+    # The later examples of a chain are chosen from their menus, as a user does.
+    for e in examples[1:]:
+        menu = browser.evaluate("(function(){var n=%r;for(var i=0;i<10;++i)"
+                                "if(Module.UTF8ToString(Page.core.example_number(i))===n)"
+                                "return Page.core.example_menu(i);})()" % e)
+        browser.click('#menubar button[data-menu="%d"]' % menu)
+        browser.click('.dropdown button[data-example="%s"]' % e)
+    if 'values' in s:
+        browser.evaluate("(function(v){['Wert1','Wert2','Wert3'].forEach(function(f,k){"
+                         "Page.fields[f].setValue(v[k]);});})(%s)" % list(s['values']))
+    browser.evaluate('for (var i = 0; i < %d; ++i) { Page.core.single_step(); Page.paint(); }' % ticks)
+    return browser.pixels()
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('site')
+    ap.add_argument('snapshot')
+    ap.add_argument('--keep')
+    ap.add_argument('--only')
+    o = ap.parse_args()
+    if o.keep:
+        os.makedirs(o.keep, exist_ok=True)
+    server = Server(o.site)
+    browser = Browser()
+    failed = []
+    try:
+        browser.viewport(1920, 1100)
+        browser.open(server.url('index.html'), start_paused=True)
+        menu_height = browser.evaluate("document.getElementById('client').offsetTop")
+        browser.viewport(1920, 1040 + menu_height)
+        for name, examples, s, ticks in cases():
+            if o.only and o.only != name:
+                continue
+            desktop = snapshot(o.snapshot, snapshot_args(examples, s, ticks))
+            page = page_picture(browser, server, examples, s, ticks, menu_height)
+            count, share, box, mask = difference(desktop, page)
+            verdict = 'ok' if share <= LIMIT else 'TOO MANY'
+            print('%-24s %7d pixels %.4f %%  differ in %s  %s' % (name, count, share, box, verdict), flush=True)
+            if share > LIMIT:
+                failed.append(name)
+            if o.keep:
+                page.save(os.path.join(o.keep, name + '-page.png'))
+                desktop.save(os.path.join(o.keep, name + '-desktop.png'))
+                mask.save(os.path.join(o.keep, name + '-mask.png'))
+        errors = browser.errors()
+        if errors:
+            print('console errors: %s' % errors)
+            failed.append('console')
+    finally:
+        browser.close()
+        server.close()
+    if failed:
+        print('FAILED: ' + ', '.join(failed))
+        return 1
+    print('all pictures within %.1f %%' % LIMIT)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
