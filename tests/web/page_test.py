@@ -1,0 +1,290 @@
+#!/usr/bin/python3
+"""The page as a user works it, in headless chromium: the menu, a value field
+typed into and left, the radio items, the check boxes, the Tab cycle, F1 and
+the listing, addresses with parameters (good and bad), the copied address,
+the end; and that the page logs no console error meanwhile.
+
+    page_test.py SITE_DIR
+"""
+import os
+import re
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from browser import Browser, Server  # noqa: E402
+
+SITE = None
+PALE_YELLOW = (255, 255, 230)
+TAB, F1 = ('Tab', 9), ('F1', 112)
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(SITE)
+        cls.browser = Browser()
+        cls.browser.viewport(1280, 800)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.close()
+
+    def setUp(self):
+        self.b = self.browser
+        self.b.console.clear()
+
+    def tearDown(self):
+        self.assertEqual(self.b.errors(), [], 'console errors')
+
+    def open(self, query='', paused=True):
+        self.b.open(self.server.url('index.html' + query), start_paused=paused)
+
+    def js(self, expression):
+        return self.b.evaluate(expression)
+
+    def press(self, key, shift=False, ctrl=False):
+        name, code = key
+        self.b.key(name, code=name, modifiers=(8 if shift else 0) | (2 if ctrl else 0), key_code=code)
+
+    def field(self, name):
+        return self.js("Page.fields.%s.input.value" % name)
+
+    def example_id(self):
+        return self.js('Page.core.current_example()')
+
+    # ------------------------------------------------------------ menu
+
+    def test_menu_resets_the_values_and_chooses_the_example(self):
+        self.open()
+        self.js("Page.fields.Wert1.setValue(5); Page.fields.Wert2.setValue(7)")
+        corner = self.b.pixels().getpixel((2, 2))
+        self.assertEqual(corner, PALE_YELLOW)
+        self.b.click('#menubar button[data-menu="3"]')  # "Beispiele 5.22 - 5.24  ||"
+        self.assertEqual(self.js("document.querySelector('#menubar button[data-menu=\"3\"]').textContent"),
+                         'Beispiele 5.22 - 5.24  ||')
+        # Opening the menu alone writes the start values.
+        self.assertEqual((self.field('Wert1'), self.field('Wert2'), self.field('Wert3')), ('0', '0', '0'))
+        items = self.js("Array.from(document.querySelectorAll('.dropdown button')).map(b => b.textContent)")
+        self.assertEqual(items, ['Beispiel 5.22 (Schwingender und rotierender W\u00fcrfel)',
+                                 'Beispiel 5.23 (Sonnensystem)', 'Beispiel 5.24 (Einfacher Roboter)'])
+        self.b.click('.dropdown button[data-example="5.23"]')
+        self.assertEqual(self.example_id(), 32)
+        # The solar system clears to its dark blue.
+        self.assertEqual(self.b.pixels().getpixel((2, 2)), (0, 0, 102))
+
+    def test_menu_of_5_4_writes_ones(self):
+        self.open()
+        self.b.click('#menubar button[data-menu="0"]')
+        self.assertEqual((self.field('Wert1'), self.field('Wert2'), self.field('Wert3')), ('1', '1', '1'))
+        self.press(('Escape', 27))
+        self.assertFalse(self.js("!!document.querySelector('.dropdown')"))
+        self.assertEqual(self.example_id(), 0)
+
+    # ------------------------------------------------------------ value fields
+
+    def type_into(self, name, text):
+        self.b.click('#%s-text' % name)
+        self.b.key('a', code='KeyA', modifiers=2, key_code=65)  # select all
+        self.b.type_text(text)
+
+    def scale_call(self):
+        self.js('Page.core.record(1); Page.paint(); Page.core.record(0)')
+        listing = self.js('Module.UTF8ToString(Page.core.listing())')
+        return re.search(r'glScalef\([^)]*\)', listing).group(0)
+
+    def test_value_field_filters_keys_and_is_clamped_when_left(self):
+        self.open('?beispiel=5.4')
+        self.type_into('Wert1', '9')
+        self.b.key('x', code='KeyX', text='x', key_code=88)       # refused
+        self.b.key('Enter', code='Enter', text='\r', key_code=13)  # refused
+        self.assertEqual(self.field('Wert1'), '9')
+        # The frames use 9 while the field keeps the keyboard (5.4 scales by 1 + Value1 / 10) ...
+        self.assertEqual(self.scale_call(), 'glScalef(1.90, 1.10, 1.10)')
+        # ... and the field shows 6 once Tab takes the keyboard to Wert2.
+        self.press(TAB)
+        self.assertEqual(self.js('document.activeElement.id'), 'Wert2-text')
+        self.assertEqual(self.field('Wert1'), '6')
+        self.assertEqual(self.scale_call(), 'glScalef(1.60, 1.10, 1.10)')
+
+    def test_value_field_kept_when_a_button_of_the_page_is_clicked(self):
+        self.open()
+        self.type_into('Wert1', '-30')
+        self.b.click('#copy-address')
+        self.assertEqual(self.field('Wert1'), '-30')
+
+    def test_lone_sign_reads_as_the_minimum(self):
+        self.open()
+        self.type_into('SpinEdit1', '-')
+        self.assertEqual(self.js('Page.fields.SpinEdit1.value()'), 0)
+        self.type_into('Wert1', '-')
+        self.assertEqual(self.js('Page.fields.Wert1.value()'), -20)
+
+    def test_arrow_keys_and_buttons_step(self):
+        self.open()
+        self.b.click('#Wert3-text')
+        self.press(('ArrowUp', 38))
+        self.press(('ArrowUp', 38))
+        self.assertEqual(self.field('Wert3'), '2')
+        self.b.click('#Wert1 .buttons button:first-child')
+        self.assertEqual(self.field('Wert1'), '1')
+        for _ in range(10):
+            self.b.click('#Wert1 .buttons button:first-child')
+        self.assertEqual(self.field('Wert1'), '6')  # the range ends at 6
+
+    # ------------------------------------------------------------ radio items and check boxes
+
+    def test_radio_items(self):
+        self.open()
+        self.assertEqual(self.js('Page.core.perspective()'), 1)
+        self.b.click('#RadioGroup2 label:nth-of-type(2)')  # "Parallelprojektion"
+        self.assertEqual(self.js('Page.core.perspective()'), 0)
+        # The arrow keys choose within the group.
+        self.press(('ArrowUp', 38))
+        self.assertEqual(self.js('Page.core.perspective()'), 1)
+
+    def red_pixels(self):
+        image = self.b.pixels()
+        return sum(1 for p in image.getdata() if p == (255, 0, 0))
+
+    def test_axes_check_box_shows_the_axes(self):
+        self.open()
+        self.assertEqual(self.red_pixels(), 0)
+        self.b.click('#CheckBox1-box')
+        self.assertTrue(self.js("document.getElementById('CheckBox1').checked"))
+        self.assertGreater(self.red_pixels(), 50)
+        self.b.click('#CheckBox1-box')
+        self.assertFalse(self.js("document.getElementById('CheckBox1').checked"))
+        self.assertEqual(self.red_pixels(), 0)
+
+    def test_motion_check_box(self):
+        self.open()
+        self.assertEqual(self.js('Page.core.motion_enabled()'), 1)
+        self.b.click('#CheckBox2-box')
+        self.assertEqual(self.js('Page.core.motion_enabled()'), 0)
+
+    def test_tab_walks_the_controls_in_a_cycle(self):
+        self.open()
+        self.b.click('#RadioGroup1 label:nth-of-type(3)')  # "Bewegung, y-Achse"
+        seen = []
+        for _ in range(9):
+            self.press(TAB)
+            seen.append(self.js("document.activeElement.id || document.activeElement.name + ':' + "
+                                "document.activeElement.value"))
+        self.assertEqual(seen, ['RadioGroup2:0', 'SpinEdit1-text', 'CheckBox1', 'CheckBox2', 'Wert1-text',
+                                'Wert2-text', 'Wert3-text', 'RadioGroup1:2', 'RadioGroup2:0'])
+        self.press(TAB, shift=True)
+        self.press(TAB, shift=True)
+        self.assertEqual(self.js('document.activeElement.id'), 'Wert3-text')
+
+    # ------------------------------------------------------------ clock and listing
+
+    def rotation_angle(self):
+        listing = self.js('Module.UTF8ToString(Page.core.listing())')
+        m = re.search(r'glRotatef\((-?\d+\.\d+), 0\.00, 1\.00, 0\.00\)', listing)
+        self.assertIsNotNone(m, listing)
+        return float(m.group(1))
+
+    def test_clock_turns_the_example(self):
+        self.open('?beispiel=5.4&achse=y', paused=False)
+        self.press(F1)
+        first = self.rotation_angle()
+        time.sleep(0.6)
+        self.assertGreater(self.rotation_angle(), first)
+        self.press(F1)
+
+    def test_f1_listing_pause_and_step(self):
+        self.open('?beispiel=5.22&achse=y', paused=False)
+        self.press(F1)
+        self.assertFalse(self.js("document.getElementById('listing').hidden"))
+        lines = self.js("Array.from(document.querySelectorAll('#calls li')).map(l => l.textContent)")
+        self.assertEqual(lines[0], 'glViewport(0, 0, 1280, 775)')
+        self.assertIn('gluLookAt(10.00, 10.00, 30.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00)', lines)
+        self.assertIn('PrintText("Projekt WUERFELGEOMETRIK", -7.00, 10.00)  \u2014 Text', lines)
+        self.assertIn('    DrawColorCube(2.00)  \u2014 Farbw\u00fcrfel', lines)
+        # A chosen line shows its matrices: the camera's at the gluLookAt line.
+        row = lines.index('gluLookAt(10.00, 10.00, 30.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00)')
+        self.b.click('#calls li:nth-child(%d)' % (row + 1))
+        self.assertIn('In Kraft bei Zeile %d' % (row + 1), self.js("document.getElementById('matrix-caption').textContent"))
+        cells = self.js("Array.from(document.querySelectorAll('#modelview td')).map(c => c.textContent)")
+        # gluLookAt(10, 10, 30, ...): the side axis (3, 0, -1) / sqrt(10) is the first row.
+        self.assertEqual(cells[0:3], ['0.949', '0.000', '-0.316'])
+        self.assertEqual(cells[12:16], ['0.000', '0.000', '0.000', '1.000'])
+        # Anhalten stops the clock; Schritt makes exactly one tick.
+        self.b.click('#pause')
+        self.assertEqual(self.js("document.getElementById('pause').textContent"), 'Weiter')
+        angle = self.rotation_angle()
+        time.sleep(0.4)
+        self.assertEqual(self.rotation_angle(), angle)
+        self.b.click('#step')
+        self.assertEqual(self.rotation_angle(), angle + 1)
+        # F1 closes it, and the clock runs again.
+        self.press(F1)
+        self.assertTrue(self.js("document.getElementById('listing').hidden"))
+        self.assertEqual(self.js('Page.core.paused()'), 0)
+
+    def test_f1_in_a_value_field_types_nothing(self):
+        self.open()
+        self.b.click('#Wert2-text')
+        self.press(F1)
+        self.assertFalse(self.js("document.getElementById('listing').hidden"))
+        self.assertEqual(self.field('Wert2'), '0')
+        self.press(F1)
+
+    # ------------------------------------------------------------ addresses
+
+    def test_address_opens_a_state(self):
+        self.open('?beispiel=5.24&werte=0,1,0&achsen=1&projektion=parallel&achse=z&tempo=-2&bewegung=aus')
+        self.assertEqual(self.example_id(), 33)
+        self.assertEqual((self.field('Wert1'), self.field('Wert2'), self.field('Wert3')), ('0', '1', '0'))
+        self.assertTrue(self.js("document.getElementById('CheckBox1').checked"))
+        self.assertFalse(self.js("document.getElementById('CheckBox2').checked"))
+        self.assertEqual(self.js('Page.core.perspective()'), 0)
+        self.assertTrue(self.js("document.querySelectorAll('#RadioGroup1 input')[3].checked"))
+        self.assertEqual(self.field('SpinEdit1'), '-2')
+        self.assertTrue(self.js("document.getElementById('note').hidden"))
+        # The address of the state shown opens the same state.
+        address = self.js('Page.address()')
+        self.b.open(address, start_paused=True)
+        self.assertEqual(self.js('Page.address()'), address)
+        self.assertEqual(self.example_id(), 33)
+
+    def test_bad_parameters_leave_a_note_and_a_picture(self):
+        self.open('?beispiel=9.9&werte=1,x,3&farbe=rot&achsen=ja&tempo=5')
+        note = self.js("document.getElementById('note').hidden ? '' : document.getElementById('note-text').textContent")
+        for part in ('beispiel=9.9', 'werte=1,x,3', 'farbe=rot', 'achsen=ja'):
+            self.assertIn(part, note)
+        self.assertNotIn('tempo', note)
+        self.assertEqual(self.field('SpinEdit1'), '5')
+        image = self.b.pixels()
+        self.assertEqual(image.getpixel((2, 2)), PALE_YELLOW)
+        self.assertGreater(sum(1 for p in image.getdata() if p == (0, 0, 0)), 100)  # the black title
+
+    def test_copy_address_button(self):
+        self.open('?beispiel=5.10')
+        self.b.click('#copy-address')
+        time.sleep(0.3)
+        note = self.js("document.getElementById('note-text').textContent")
+        self.assertIn('beispiel=5.10', note)
+        self.assertIn(self.server.url('index.html'), note)
+
+    # ------------------------------------------------------------ the end
+
+    def test_ende_stops_and_offers_a_restart(self):
+        self.open('?beispiel=5.22&achse=y', paused=False)
+        self.b.click('#Ende1')
+        self.assertFalse(self.js("document.getElementById('ended').hidden"))
+        self.assertTrue(self.js('Page.isEnded()'))
+        self.assertTrue(self.js("document.getElementById('Wert1-text').disabled"))
+        self.b.click('#restart')
+        self.b.wait_for("typeof Page !== 'undefined' && Page.ready === true")
+        self.assertFalse(self.js('Page.isEnded()'))
+        self.assertEqual(self.example_id(), 31)
+
+
+if __name__ == '__main__':
+    SITE = sys.argv.pop(1)
+    unittest.main(verbosity=2)
