@@ -38,6 +38,10 @@ def cases():
     out.append(('chain-5.24-5.10', ['5.24', '5.10'], {'motion': 'all', 'axes': True}, 6))
     out.append(('chain-5.20-5.23-5.19', ['5.20', '5.23', '5.19'], {'motion': 'z'}, 4))
     out.append(('chain-5.25-5.23-5.21', ['5.25', '5.23', '5.21'], {'motion': 'all', 'speed': 3}, 5))
+    # A screen of device pixel ratio 2: the picture at full resolution, the
+    # text made for it (960 x 520 logical pixels, 1920 x 1040 device pixels).
+    for e in ('5.20', '5.24'):
+        out.append(('%s-ratio-2' % e, [e], {'motion': 'y', 'axes': True, 'ratio': 2}, 7))
     return out
 
 
@@ -53,6 +57,8 @@ def snapshot_args(examples, s, ticks):
         args += ['--speed', str(s['speed'])]
     if 'values' in s:
         args += ['--values', ','.join(map(str, s['values']))]
+    if 'ratio' in s:
+        args += ['--pixel-ratio', str(s['ratio'])]
     return args
 
 
@@ -67,7 +73,14 @@ def page_address(examples, s):
     return 'index.html?' + '&'.join(p)
 
 
+def logical_size(s):
+    ratio = s.get('ratio', 1)
+    return 1920 // ratio, 1040 // ratio
+
+
 def page_picture(browser, server, examples, s, ticks, menu_height):
+    width, height = logical_size(s)
+    browser.viewport(width, height + menu_height, s.get('ratio', 1))
     browser.open(server.url(page_address(examples, s)), start_paused=True)
     # The later examples of a chain are chosen from their menus, as a user does.
     for e in examples[1:]:
@@ -99,11 +112,10 @@ def main():
         browser.viewport(1920, 1100)
         browser.open(server.url('index.html'), start_paused=True)
         menu_height = browser.evaluate("document.getElementById('client').offsetTop")
-        browser.viewport(1920, 1040 + menu_height)
         for name, examples, s, ticks in cases():
             if o.only and o.only != name:
                 continue
-            desktop = snapshot(o.snapshot, snapshot_args(examples, s, ticks))
+            desktop = snapshot(o.snapshot, snapshot_args(examples, s, ticks), *logical_size(s))
             page = page_picture(browser, server, examples, s, ticks, menu_height)
             count, share, box, mask = difference(desktop, page)
             verdict = 'ok' if share <= LIMIT else 'TOO MANY'

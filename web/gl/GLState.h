@@ -133,9 +133,12 @@ void LightVertex(const Vec4& object, const float normal[3], const Mat4& modelvie
                  ShadedVertex& out);
 void NormalMatrix(const Mat4& modelview, float out[9]);
 
-// The batch of triangles that goes to WebGL: clip coordinates, colour and,
-// for glyphs, the place in the glyph texture.
-void EmitVertex(const Vec4& clip, const Vec4& color, float u = -1, float v = -1);
+// The batch of triangles that goes to WebGL: vertices in clip coordinates
+// (clipped by WebGL to the viewport), or in window coordinates with the
+// depth of the normalised device coordinates (drawn over the whole
+// framebuffer), with a colour and, for glyphs, the place in the glyph texture.
+void EmitVertex(const Vec4& clip, const Vec4& color);
+void EmitWindowVertex(float x, float y, float zNdc, const Vec4& color, float u = -1, float v = -1);
 void Flush();
 void DrawBitmap(Bitmap& bitmap);
 

@@ -16,7 +16,17 @@ namespace wgl {
 namespace {
 
 std::vector<float> batch;
+bool batchInWindow = false;  // the batch holds window coordinates, not clip coordinates
 constexpr int kFloatsPerVertex = 10;
+
+void Append(bool inWindow, const float* data)
+{
+    if (inWindow != batchInWindow) {
+        Flush();
+        batchInWindow = inWindow;
+    }
+    batch.insert(batch.end(), data, data + kFloatsPerVertex);
+}
 
 // Window x, y and depth of a clip-space point (after division).
 struct Window {
@@ -30,14 +40,11 @@ Window ToWindow(const Vec4& clip)
     return {clip.x / clip.w * sx + (vp[0] + sx), clip.y / clip.w * sy + (vp[1] + sy), clip.z / clip.w};
 }
 
-// A window point as the normalised coordinates of the viewport in force.
-void EmitWindow(float x, float y, float zNdc, const Vec4& color)
-{
-    const GLint* vp = Ctx().viewport;
-    const float sx = vp[2] * 0.5f, sy = vp[3] * 0.5f;
-    if (sx == 0.0f || sy == 0.0f) return;
-    EmitVertex({(x - (vp[0] + sx)) / sx, (y - (vp[1] + sy)) / sy, zNdc, 1.0f}, color);
-}
+// A point in window coordinates: lines and points, once clipped to the
+// view volume, are widened in the window and drawn there, where the desktop
+// draws them whole, even the half of a line's width that lies beyond the
+// viewport's edge.
+void EmitWindow(float x, float y, float zNdc, const Vec4& color) { EmitWindowVertex(x, y, zNdc, color); }
 
 Vec4 Lerp(const Vec4& a, const Vec4& b, float t)
 {
@@ -237,16 +244,22 @@ void DrawPrimitive(GLenum mode, const std::vector<ShadedVertex>& v)
     }
 }
 
-void EmitVertex(const Vec4& clip, const Vec4& color, float u, float v)
+void EmitVertex(const Vec4& clip, const Vec4& color)
 {
-    const float data[kFloatsPerVertex] = {clip.x, clip.y, clip.z, clip.w, color.x, color.y, color.z, color.w, u, v};
-    batch.insert(batch.end(), data, data + kFloatsPerVertex);
+    const float data[kFloatsPerVertex] = {clip.x, clip.y, clip.z, clip.w, color.x, color.y, color.z, color.w, -1, -1};
+    Append(false, data);
+}
+
+void EmitWindowVertex(float x, float y, float zNdc, const Vec4& color, float u, float v)
+{
+    const float data[kFloatsPerVertex] = {x, y, zNdc, 1, color.x, color.y, color.z, color.w, u, v};
+    Append(true, data);
 }
 
 void Flush()
 {
     if (batch.empty()) return;
-    wgl_js_draw(batch.data(), static_cast<int>(batch.size() / kFloatsPerVertex));
+    wgl_js_draw(batch.data(), static_cast<int>(batch.size() / kFloatsPerVertex), batchInWindow ? 1 : 0);
     batch.clear();
 }
 

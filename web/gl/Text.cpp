@@ -90,24 +90,19 @@ void DrawBitmap(Bitmap& b)
         const float epsilon = 0.0001f;
         const float x = std::floor(s.rasterPos.x + epsilon - b.xorig);
         const float y = std::floor(s.rasterPos.y + epsilon - b.yorig);
-        const GLint* vp = s.viewport;
-        const float sx = vp[2] * 0.5f, sy = vp[3] * 0.5f;
-        if (sx != 0.0f && sy != 0.0f) {
-            const float z = s.rasterPos.z * 2.0f - 1.0f;
-            const float x0 = (x - (vp[0] + sx)) / sx, x1 = (x + b.width - (vp[0] + sx)) / sx;
-            const float y0 = (y - (vp[1] + sy)) / sy, y1 = (y + b.height - (vp[1] + sy)) / sy;
-            const float u0 = static_cast<float>(b.atlasX) / kAtlasSize;
-            const float u1 = static_cast<float>(b.atlasX + b.width) / kAtlasSize;
-            const float v0 = static_cast<float>(b.atlasY) / kAtlasSize;
-            const float v1 = static_cast<float>(b.atlasY + b.height) / kAtlasSize;
-            const Vec4& c = s.rasterColor;
-            EmitVertex({x0, y0, z, 1}, c, u0, v0);
-            EmitVertex({x1, y0, z, 1}, c, u1, v0);
-            EmitVertex({x1, y1, z, 1}, c, u1, v1);
-            EmitVertex({x0, y0, z, 1}, c, u0, v0);
-            EmitVertex({x1, y1, z, 1}, c, u1, v1);
-            EmitVertex({x0, y1, z, 1}, c, u0, v1);
-        }
+        const float z = s.rasterPos.z * 2.0f - 1.0f;
+        const float x1 = x + static_cast<float>(b.width), y1 = y + static_cast<float>(b.height);
+        const float u0 = static_cast<float>(b.atlasX) / kAtlasSize;
+        const float u1 = static_cast<float>(b.atlasX + b.width) / kAtlasSize;
+        const float v0 = static_cast<float>(b.atlasY) / kAtlasSize;
+        const float v1 = static_cast<float>(b.atlasY + b.height) / kAtlasSize;
+        const Vec4& c = s.rasterColor;
+        EmitWindowVertex(x, y, z, c, u0, v0);
+        EmitWindowVertex(x1, y, z, c, u1, v0);
+        EmitWindowVertex(x1, y1, z, c, u1, v1);
+        EmitWindowVertex(x, y, z, c, u0, v0);
+        EmitWindowVertex(x1, y1, z, c, u1, v1);
+        EmitWindowVertex(x, y1, z, c, u0, v1);
     }
     s.rasterPos.x += b.xmove;
     s.rasterPos.y += b.ymove;

@@ -10,9 +10,12 @@ mergeInto(LibraryManager.library, {
       if (WGL.gl) return WGL.gl;
       var gl = Module['gl'];
       var vs = '#version 300 es\n' +
-        'in vec4 aPos; in vec4 aColor; in vec2 aUV;\n' +
+        'in vec4 aPos; in vec4 aColor; in vec2 aUV; uniform vec2 uWindow;\n' +
         'out vec4 vColor; out vec2 vUV;\n' +
-        'void main() { gl_Position = aPos; vColor = aColor; vUV = aUV; }\n';
+        'void main() {\n' +
+        '  gl_Position = uWindow.x > 0.0 ? vec4(aPos.xy * uWindow - 1.0, aPos.z, 1.0) : aPos;\n' +
+        '  vColor = aColor; vUV = aUV;\n' +
+        '}\n';
       var fs = '#version 300 es\nprecision highp float;\n' +
         'in vec4 vColor; in vec2 vUV; uniform sampler2D uGlyphs; out vec4 outColor;\n' +
         'void main() {\n' +
@@ -52,6 +55,8 @@ mergeInto(LibraryManager.library, {
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
       gl.uniform1i(gl.getUniformLocation(program, 'uGlyphs'), 0);
+      WGL.windowUniform = gl.getUniformLocation(program, 'uWindow');
+      WGL.viewport = [0, 0, 0, 0];
       gl.pixelStorei(gl.UNPACK_ALIGNMENT, 1);
       gl.disable(gl.DITHER);
       gl.disable(gl.CULL_FACE);
@@ -63,14 +68,25 @@ mergeInto(LibraryManager.library, {
     }
   },
   wgl_js_draw__deps: ['$WGL'],
-  wgl_js_draw: function (data, count) {
+  wgl_js_draw: function (data, count, inWindow) {
     var gl = WGL.setup();
     gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(data >> 2, (data >> 2) + count * 10), gl.STREAM_DRAW);
+    if (inWindow) {
+      // Window coordinates over the whole framebuffer.
+      var w = gl.drawingBufferWidth, h = gl.drawingBufferHeight;
+      gl.viewport(0, 0, w, h);
+      gl.uniform2f(WGL.windowUniform, 2 / w, 2 / h);
+    }
     gl.drawArrays(gl.TRIANGLES, 0, count);
+    if (inWindow) {
+      gl.uniform2f(WGL.windowUniform, 0, 0);
+      gl.viewport(WGL.viewport[0], WGL.viewport[1], WGL.viewport[2], WGL.viewport[3]);
+    }
   },
   wgl_js_viewport__deps: ['$WGL'],
   wgl_js_viewport: function (x, y, width, height) {
     WGL.setup().viewport(x, y, width, height);
+    WGL.viewport = [x, y, width, height];
   },
   wgl_js_clear__deps: ['$WGL'],
   wgl_js_clear: function (color, depth, r, g, b, a) {
