@@ -6,7 +6,9 @@
 #  - the core includes anything of app/ outside app/state/;
 #  - app/state/ includes the frame, the scenes, the tools or the shapes;
 #  - scenes/ includes render/Frame.h (the frame includes the scenes);
-#  - gltools/ or shapes/ include the frame or the scenes.
+#  - gltools/ or shapes/ include the frame or the scenes;
+#  - the core includes anything of the browser edition (web/), or the
+#    browser edition's OpenGL layer (web/gl) anything of the program.
 # Reads the sources only; the argument (the build directory) is not needed.
 set -u
 src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -36,6 +38,8 @@ rule "the core includes nothing of app/ outside app/state/" "$core" '^\s*#\s*inc
 rule "the state includes no frame, scene, tool or shape" "app/state" '^\s*#\s*include\s*"(render|scenes|gltools|shapes)/'
 rule "scenes/ does not include the frame" "scenes" '^\s*#\s*include\s*"render/Frame\.h"'
 rule "tools and shapes include no frame or scene" "gltools shapes" '^\s*#\s*include\s*"(render/Frame|render/RenderSetup|scenes/)'
+rule "the core includes nothing of the browser edition" "$core" '^\s*#\s*include\s*"web/'
+rule "the browser's OpenGL layer includes nothing of the program" "web/gl" '^\s*#\s*include\s*"(app|render|gltools|shapes|scenes|web/app)/'
 
 if [ $fail = 0 ]; then echo "the sources keep the one-way flow"; fi
 exit $fail

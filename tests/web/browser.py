@@ -148,6 +148,15 @@ class Browser:
         self.send('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=ratio,
                   mobile=False)
 
+    def client_size(self, server, width, height, ratio=1):
+        """Sizes the window so that the page's picture (below its menu bar)
+        is width x height logical pixels."""
+        if not hasattr(self, 'menu_height'):
+            self.viewport(width, height + 100)
+            self.open(server.url('index.html'), start_paused=True)
+            self.menu_height = self.evaluate("document.getElementById('client').offsetTop")
+        self.viewport(width, height + self.menu_height, ratio)
+
     def open(self, url, start_paused=False):
         """Loads the page and waits until its first frame is drawn."""
         script = 'window.wgStartPaused = %s;' % ('true' if start_paused else 'false')

@@ -78,9 +78,8 @@ def logical_size(s):
     return 1920 // ratio, 1040 // ratio
 
 
-def page_picture(browser, server, examples, s, ticks, menu_height):
-    width, height = logical_size(s)
-    browser.viewport(width, height + menu_height, s.get('ratio', 1))
+def page_picture(browser, server, examples, s, ticks):
+    browser.client_size(server, *logical_size(s), s.get('ratio', 1))
     browser.open(server.url(page_address(examples, s)), start_paused=True)
     # The later examples of a chain are chosen from their menus, as a user does.
     for e in examples[1:]:
@@ -109,14 +108,11 @@ def main():
     browser = Browser()
     failed = []
     try:
-        browser.viewport(1920, 1100)
-        browser.open(server.url('index.html'), start_paused=True)
-        menu_height = browser.evaluate("document.getElementById('client').offsetTop")
         for name, examples, s, ticks in cases():
             if o.only and o.only != name:
                 continue
             desktop = snapshot(o.snapshot, snapshot_args(examples, s, ticks), *logical_size(s))
-            page = page_picture(browser, server, examples, s, ticks, menu_height)
+            page = page_picture(browser, server, examples, s, ticks)
             count, share, box, mask = difference(desktop, page)
             verdict = 'ok' if share <= LIMIT else 'TOO MANY'
             print('%-24s %7d pixels %.4f %%  differ in %s  %s' % (name, count, share, box, verdict), flush=True)

@@ -151,19 +151,7 @@ void gluCylinder(GLUquadric* q, GLdouble baseRadius, GLdouble topRadius, GLdoubl
     }
     // Lines: the rings between the ends (not for a silhouette), the two end
     // rings, and one line along the side at each slice.
-    if (q->drawStyle == GLU_LINE) {
-        for (int j = 1; j < stacks; ++j) {
-            const float zLow = static_cast<float>(j * height / stacks);
-            const float radiusLow = static_cast<float>(baseRadius - deltaRadius * (static_cast<float>(j) / stacks));
-            Begin(GL_LINE_STRIP);
-            for (int i = 0; i <= slices; ++i) {
-                if (Normals(q)) Normal(sinCache2[i], cosCache2[i], zNormal);
-                Vertex(radiusLow * sinCache[i], radiusLow * cosCache[i], zLow);
-            }
-            End();
-        }
-    }
-    for (int j = 0; j <= stacks; j += stacks) {
+    const auto ring = [&](int j) {
         const float zLow = static_cast<float>(j * height / stacks);
         const float radiusLow = static_cast<float>(baseRadius - deltaRadius * (static_cast<float>(j) / stacks));
         Begin(GL_LINE_STRIP);
@@ -172,7 +160,11 @@ void gluCylinder(GLUquadric* q, GLdouble baseRadius, GLdouble topRadius, GLdoubl
             Vertex(radiusLow * sinCache[i], radiusLow * cosCache[i], zLow);
         }
         End();
-    }
+    };
+    if (q->drawStyle == GLU_LINE)
+        for (int j = 1; j < stacks; ++j) ring(j);
+    ring(0);
+    ring(stacks);
     for (int i = 0; i < slices; ++i) {
         if (Normals(q)) Normal(sinCache2[i], cosCache2[i], 0.0f);
         Begin(GL_LINE_STRIP);
