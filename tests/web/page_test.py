@@ -1,14 +1,17 @@
 #!/usr/bin/python3
 """The page as a user works it, in headless chromium: the menu, a value field
 typed into and left, the radio items, the check boxes, the Tab cycle, F1 and
-the listing, addresses with parameters (good and bad), the copied address,
-the end; and that the page logs no console error meanwhile.
+the listing (line for line the snapshot tool's --explain), addresses with
+parameters (good and bad), the copied address, the end; and that the page
+logs no console error meanwhile.
 
-    page_test.py SITE_DIR
+    page_test.py SITE_DIR SNAPSHOT_TOOL
 """
 import os
 import re
+import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -17,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, Server  # noqa: E402
 
 SITE = None
+SNAPSHOT = None
 PALE_YELLOW = (255, 255, 230)
 TAB, F1 = ('Tab', 9), ('F1', 112)
 
@@ -226,6 +230,26 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.js("document.getElementById('listing').hidden"))
         self.assertEqual(self.js('Page.core.paused()'), 0)
 
+    def test_listing_is_the_desktop_listing(self):
+        # The same frame as the snapshot tool's: its lines, line for line.
+        for example, query, args in (
+                ('5.24', '?beispiel=5.24&achse=y&werte=1,2,0', ['--motion', 'y', '--values', '1,2,0']),
+                ('5.23', '?beispiel=5.23&achse=all&werte=2,20,0&tempo=3'.replace('all', 'alle'),
+                 ['--motion', 'all', '--values', '2,20,0', '--speed', '3']),
+                ('5.20', '?beispiel=5.20&achsen=1', ['--axes'])):
+            with tempfile.TemporaryDirectory() as d:
+                explain = os.path.join(d, 'calls.txt')
+                subprocess.run([SNAPSHOT, example, '--ticks', '13', '--size', '1280x775', '--out',
+                                os.path.join(d, 'p.png'), '--explain', explain] + args, check=True)
+                with open(explain, encoding='utf-8') as f:
+                    desktop = f.read().splitlines()
+            self.open(query)
+            self.js('for (var i = 0; i < 13; ++i) { Page.core.single_step(); Page.paint(); }')
+            self.press(F1)
+            lines = self.js("Array.from(document.querySelectorAll('#calls li')).map(l => l.textContent)")
+            self.press(F1)
+            self.assertEqual(lines, desktop, example)
+
     def test_f1_in_a_value_field_types_nothing(self):
         self.open()
         self.b.click('#Wert2-text')
@@ -287,4 +311,5 @@ class PageTest(unittest.TestCase):
 
 if __name__ == '__main__':
     SITE = sys.argv.pop(1)
+    SNAPSHOT = sys.argv.pop(1)
     unittest.main(verbosity=2)

@@ -3,21 +3,20 @@
 turning about all axes at 1920 x 1040, the page's milliseconds per frame in
 headless chromium with software WebGL 2 (SwiftShader), each frame a tick of
 the clock and its picture, finished by reading back one pixel; beside it
-the desktop program's, from the snapshot tool drawing the same frames
-offscreen (Mesa llvmpipe); then the frames the page really shows in three
-seconds of its running clock (10 a second when it keeps up).
+the desktop program's, each frame to glFinish in an offscreen context of
+Mesa llvmpipe, as the desktop benchmark measures it (its offscreen run,
+wuerfelgeometrik-bench --child-offscreen); then the frames the page really
+shows in five seconds of its running clock (10 a second when it keeps up).
 
-    page_bench.py SITE_DIR SNAPSHOT_TOOL [--frames N] [--examples 5.4,5.23]
+    page_bench.py SITE_DIR DESKTOP_BENCH [--frames N] [--examples 5.4,5.23]
 
-The snapshot tool needs an X display (xvfb-run where there is none).
+The desktop benchmark needs an X display (xvfb-run where there is none).
 """
 import argparse
 import os
 import statistics
 import subprocess
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
 
@@ -41,27 +40,22 @@ MEASURE = """(function (n) {
 COUNT_FRAMES = """new Promise(function (done) {
   var frames = 0, count = function () { ++frames; };
   Page.onFrame.push(count);
-  setTimeout(function () { Page.onFrame.splice(Page.onFrame.indexOf(count), 1); done(frames); }, 3000);
+  setTimeout(function () { Page.onFrame.splice(Page.onFrame.indexOf(count), 1); done(frames); }, 5000);
 })"""
 
 
-def desktop_ms(tool, example, frames):
-    """The snapshot tool's time per tick frame: a run with the frames less one without."""
-    def run(ticks):
-        with tempfile.TemporaryDirectory() as d:
-            t = time.perf_counter()
-            subprocess.run([tool, example, '--motion', 'all', '--ticks', str(ticks), '--out',
-                            os.path.join(d, 'p.png')], check=True)
-            return time.perf_counter() - t
-    base = min(run(0) for _ in range(2))
-    full = min(run(frames) for _ in range(2))
-    return max(full - base, 0.0) * 1000.0 / frames
+def desktop_ms(bench, example, frames):
+    """The desktop program's median milliseconds per frame, offscreen."""
+    out = subprocess.run([bench, '--child-offscreen', example, str(frames)], check=True, capture_output=True,
+                         text=True).stdout
+    fields = dict(f.split('=') for f in out.split('RESULT', 1)[1].split())
+    return float(fields['median_ms'])
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('site')
-    ap.add_argument('snapshot')
+    ap.add_argument('bench')
     ap.add_argument('--frames', type=int, default=40)
     ap.add_argument('--examples', default=','.join(EXAMPLES))
     o = ap.parse_args()
@@ -75,8 +69,8 @@ def main():
             times = browser.evaluate(MEASURE % o.frames)
             browser.evaluate('Page.core.set_paused(0)')
             shown = browser.evaluate(COUNT_FRAMES, await_promise=True)
-            desktop = desktop_ms(o.snapshot, e, o.frames)
-            rows.append((e, statistics.median(times), sorted(times)[int(0.95 * (len(times) - 1))], shown / 3.0,
+            desktop = desktop_ms(o.bench, e, o.frames)
+            rows.append((e, statistics.median(times), sorted(times)[int(0.95 * (len(times) - 1))], shown / 5.0,
                          desktop))
             print('%s done' % e, file=sys.stderr, flush=True)
     finally:

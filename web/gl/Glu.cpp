@@ -287,8 +287,14 @@ void gluSphere(GLUquadric* q, GLdouble radius, GLint slices, GLint stacks)
     }
 }
 
-void gluPartialDisk(GLUquadric* q, GLdouble innerRadius, GLdouble outerRadius, GLint slices, GLint loops,
-                    GLdouble startAngle, GLdouble sweepAngle)
+}  // extern "C"
+
+namespace {
+
+// Called by gluDisk too, as GLU does, without going through the public name
+// (which the recorder of the listing sees).
+void PartialDisk(GLUquadric* q, GLdouble innerRadius, GLdouble outerRadius, GLint slices, GLint loops,
+                 GLdouble startAngle, GLdouble sweepAngle)
 {
     if (slices >= kCacheSize) slices = kCacheSize - 1;
     if (slices < 2 || loops < 1 || outerRadius <= 0.0 || innerRadius < 0.0 || innerRadius > outerRadius) return;
@@ -370,9 +376,19 @@ void gluPartialDisk(GLUquadric* q, GLdouble innerRadius, GLdouble outerRadius, G
     }
 }
 
+}  // namespace
+
+extern "C" {
+
+void gluPartialDisk(GLUquadric* q, GLdouble inner, GLdouble outer, GLint slices, GLint loops, GLdouble start,
+                    GLdouble sweep)
+{
+    PartialDisk(q, inner, outer, slices, loops, start, sweep);
+}
+
 void gluDisk(GLUquadric* q, GLdouble inner, GLdouble outer, GLint slices, GLint loops)
 {
-    gluPartialDisk(q, inner, outer, slices, loops, 0.0, 360.0);
+    PartialDisk(q, inner, outer, slices, loops, 0.0, 360.0);
 }
 
 }  // extern "C"
