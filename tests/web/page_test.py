@@ -303,6 +303,13 @@ class PageTest(unittest.TestCase):
         self.assertFalse(self.js("document.getElementById('ended').hidden"))
         self.assertTrue(self.js('Page.isEnded()'))
         self.assertTrue(self.js("document.getElementById('Wert1-text').disabled"))
+        # The clock stands: no frame is drawn any more.
+        self.js('window.framesAfterEnd = 0; Page.onFrame.push(function () { ++window.framesAfterEnd; })')
+        time.sleep(0.5)
+        self.press(F1)
+        self.b.click('#listing-button')
+        self.assertEqual(self.js('window.framesAfterEnd'), 0)
+        self.assertTrue(self.js("document.getElementById('listing').hidden"))
         self.b.click('#restart')
         self.b.wait_for("typeof Page !== 'undefined' && Page.ready === true")
         self.assertFalse(self.js('Page.isEnded()'))

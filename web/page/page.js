@@ -314,7 +314,7 @@ var Page = (function () {
     var spacer = document.createElement('span');
     spacer.className = 'spacer';
     bar.appendChild(spacer);
-    [['listing-button', 'Transformationen (F1)', function () { Listing.toggle(); }],
+    [['listing-button', 'Transformationen (F1)', function () { if (!ended) Listing.toggle(); }],
      ['copy-address', 'Adresse kopieren', copyAddress]].forEach(function (t) {
       var b = document.createElement('button');
       b.type = 'button';
