@@ -103,7 +103,7 @@ var Listing = (function () {
     });
     $('copy-listing').addEventListener('click', function () {
       var text = lines.join('\n') + (lines.length ? '\n' : '');
-      if (navigator.clipboard && window.isSecureContext) navigator.clipboard.writeText(text).catch(function () {});
+      Page.copyText(text, function (ok) { Page.flash(ok ? 'Liste kopiert.' : 'Die Liste konnte nicht kopiert werden.'); });
     });
     $('calls').addEventListener('keydown', function (e) {
       if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {

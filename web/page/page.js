@@ -517,9 +517,8 @@ var Page = (function () {
     return location.origin + location.pathname + '?' + p.toString().replace(/%2C/g, ',');
   }
 
-  function copyAddress() {
-    var text = address();
-    var done = function () { flash('Adresse kopiert: ' + text); };
+  // Copies a text; then says whether it could.
+  function copyText(text, then) {
     var fallback = function () {
       var t = document.createElement('textarea');
       t.value = text;
@@ -528,10 +527,17 @@ var Page = (function () {
       var ok = false;
       try { ok = document.execCommand('copy'); } catch (e) { ok = false; }
       t.remove();
-      if (ok) done(); else flash('Adresse: ' + text);
+      then(ok);
     };
-    if (navigator.clipboard && window.isSecureContext) navigator.clipboard.writeText(text).then(done, fallback);
-    else fallback();
+    if (navigator.clipboard && window.isSecureContext)
+      navigator.clipboard.writeText(text).then(function () { then(true); }, fallback);
+    else
+      fallback();
+  }
+
+  function copyAddress() {
+    var text = address();
+    copyText(text, function (ok) { flash((ok ? 'Adresse kopiert: ' : 'Adresse: ') + text); });
   }
 
   var flashTimer = null;
@@ -591,6 +597,8 @@ var Page = (function () {
     onFrame: onFrame,
     fields: fields,
     address: address,
+    copyText: copyText,
+    flash: flash,
     isEnded: function () { return ended; },
     // For the browser tests: the picture of a frame drawn now, RGBA rows
     // from the bottom up, as base64.
