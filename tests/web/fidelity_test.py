@@ -42,6 +42,9 @@ def cases():
     # text made for it (960 x 520 logical pixels, 1920 x 1040 device pixels).
     for e in ('5.20', '5.24'):
         out.append(('%s-ratio-2' % e, [e], {'motion': 'y', 'axes': True, 'ratio': 2}, 7))
+    # The page moved from a screen of ratio 1 to one of ratio 2 (or zoomed):
+    # the picture of a page opened there.
+    out.append(('5.21-ratio-1-then-2', ['5.21'], {'motion': 'x', 'axes': True, 'ratio': 2, 'ratio_before': 1}, 6))
     return out
 
 
@@ -79,8 +82,13 @@ def logical_size(s):
 
 
 def page_picture(browser, server, examples, s, ticks):
-    browser.client_size(server, *logical_size(s), s.get('ratio', 1))
+    width, height = logical_size(s)
+    ratio = s.get('ratio', 1)
+    browser.client_size(server, width, height, s.get('ratio_before', ratio))
     browser.open(server.url(page_address(examples, s)), start_paused=True)
+    if 'ratio_before' in s:
+        browser.client_size(server, width, height, ratio)
+        browser.wait_for("document.getElementById('picture').width === %d" % (width * ratio))
     # The later examples of a chain are chosen from their menus, as a user does.
     for e in examples[1:]:
         menu = browser.evaluate("(function(){var n=%r;for(var i=0;i<10;++i)"

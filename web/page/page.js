@@ -357,6 +357,7 @@ var Page = (function () {
 
   function tick() {
     if (ended) return;
+    followRatio();
     if (core.timer()) paint();
   }
 
@@ -386,15 +387,27 @@ var Page = (function () {
   }
 
   // When the page moves to a screen of another ratio (or is zoomed), the
-  // next frame is drawn for it once its fonts are there.
+  // next frame is drawn for it once its fonts are there. Looked at with every
+  // tick and resize, as not every browser tells of the change.
+  var ratioLoading = false;
+  function followRatio() {
+    var r = wantedRatio();
+    if (r === ratio || ratioLoading) return;
+    ratioLoading = true;
+    loadFonts(r).then(function () {
+      ratioLoading = false;
+      ratio = r;
+      paint();
+    }, function (error) {
+      ratioLoading = false;
+      showError(error);
+    });
+  }
+
   function watchRatio() {
     var query = window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
     query.addEventListener('change', function () {
-      var r = wantedRatio();
-      loadFonts(r).then(function () {
-        ratio = r;
-        paint();
-      }, showError);
+      followRatio();
       watchRatio();
     }, {once: true});
   }
@@ -574,7 +587,7 @@ var Page = (function () {
       paint();
       timer = setInterval(tick, 100);
       watchRatio();
-      window.addEventListener('resize', paint);
+      window.addEventListener('resize', function () { followRatio(); paint(); });
       Page.ready = true;
     }, showError);
     document.addEventListener('keydown', function (e) {
