@@ -132,10 +132,22 @@ EMSCRIPTEN_KEEPALIVE int wg_clamp_spin(double value, int min, int max)
 
 // ---------------------------------------------------------------- the table of the examples (Latin-1)
 
-EMSCRIPTEN_KEEPALIVE const char* wg_menu_title(int menu) { return menu >= 0 && menu < 5 ? kExampleMenus[menu].Title : ""; }
-EMSCRIPTEN_KEEPALIVE int wg_example_menu(int item) { return item >= 0 && item < 10 ? static_cast<int>(kExamples[item].Menu) : -1; }
-EMSCRIPTEN_KEEPALIVE const char* wg_example_text(int item) { return item >= 0 && item < 10 ? kExamples[item].MenuText : ""; }
-EMSCRIPTEN_KEEPALIVE const char* wg_example_number(int item) { return item >= 0 && item < 10 ? kExamples[item].Number : ""; }
+EMSCRIPTEN_KEEPALIVE const char* wg_menu_title(int menu)
+{
+    return menu >= 0 && menu < 5 ? kExampleMenus[menu].Title : "";
+}
+EMSCRIPTEN_KEEPALIVE int wg_example_menu(int item)
+{
+    return item >= 0 && item < 10 ? static_cast<int>(kExamples[item].Menu) : -1;
+}
+EMSCRIPTEN_KEEPALIVE const char* wg_example_text(int item)
+{
+    return item >= 0 && item < 10 ? kExamples[item].MenuText : "";
+}
+EMSCRIPTEN_KEEPALIVE const char* wg_example_number(int item)
+{
+    return item >= 0 && item < 10 ? kExamples[item].Number : "";
+}
 EMSCRIPTEN_KEEPALIVE int wg_example_id(int item) { return item >= 0 && item < 10 ? kExamples[item].Id : 0; }
 
 // ---------------------------------------------------------------- the listing (window Transformationen)
@@ -161,7 +173,9 @@ EMSCRIPTEN_KEEPALIVE const char* wg_listing_line(int row)
             scratch += number;
         }
     for (const int v : c.viewport) scratch += std::to_string(v) + "\n";
-    scratch += c.matrixMode == GL_PROJECTION ? "GL_PROJECTION" : c.matrixMode == GL_TEXTURE ? "GL_TEXTURE" : "GL_MODELVIEW";
+    scratch += c.matrixMode == GL_PROJECTION ? "GL_PROJECTION"
+               : c.matrixMode == GL_TEXTURE  ? "GL_TEXTURE"
+                                             : "GL_MODELVIEW";
     return scratch.c_str();
 }
 

@@ -129,11 +129,15 @@ void glGetIntegerv(GLenum pname, GLint* p)
     case GL_VIEWPORT:
         for (int i = 0; i < 4; ++i) p[i] = s.viewport[i];
         break;
-    case GL_MATRIX_MODE: p[0] = s.matrixMode == 0 ? GL_MODELVIEW : s.matrixMode == 1 ? GL_PROJECTION : GL_TEXTURE; break;
+    case GL_MATRIX_MODE:
+        p[0] = s.matrixMode == 0 ? GL_MODELVIEW : s.matrixMode == 1 ? GL_PROJECTION : GL_TEXTURE;
+        break;
     case GL_MODELVIEW_STACK_DEPTH: p[0] = s.depth[0] + 1; break;
     case GL_PROJECTION_STACK_DEPTH: p[0] = s.depth[1] + 1; break;
     case GL_SHADE_MODEL: p[0] = static_cast<GLint>(s.shadeModel); break;
-    case GL_POLYGON_MODE: p[0] = static_cast<GLint>(s.polygonMode[0]), p[1] = static_cast<GLint>(s.polygonMode[1]); break;
+    case GL_POLYGON_MODE:
+        p[0] = static_cast<GLint>(s.polygonMode[0]), p[1] = static_cast<GLint>(s.polygonMode[1]);
+        break;
     case GL_LIST_BASE: p[0] = static_cast<GLint>(s.listBase); break;
     case GL_CURRENT_RASTER_POSITION_VALID: p[0] = s.rasterValid ? 1 : 0; break;
     case GL_CULL_FACE_MODE: p[0] = static_cast<GLint>(s.cullFaceMode); break;

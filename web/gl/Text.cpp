@@ -182,11 +182,16 @@ void glCallLists(GLsizei n, GLenum type, const GLvoid* lists)
     const GLuint base = Ctx().listBase;
     for (GLsizei i = 0; i < n; ++i) {
         GLuint offset = 0;
-        if (type == GL_UNSIGNED_BYTE) offset = static_cast<const GLubyte*>(lists)[i];
-        else if (type == GL_BYTE) offset = static_cast<GLuint>(static_cast<const GLbyte*>(lists)[i]);
-        else if (type == GL_UNSIGNED_SHORT) offset = static_cast<const GLushort*>(lists)[i];
-        else if (type == GL_UNSIGNED_INT) offset = static_cast<const GLuint*>(lists)[i];
-        else return SetError(GL_INVALID_ENUM);
+        if (type == GL_UNSIGNED_BYTE)
+            offset = static_cast<const GLubyte*>(lists)[i];
+        else if (type == GL_BYTE)
+            offset = static_cast<GLuint>(static_cast<const GLbyte*>(lists)[i]);
+        else if (type == GL_UNSIGNED_SHORT)
+            offset = static_cast<const GLushort*>(lists)[i];
+        else if (type == GL_UNSIGNED_INT)
+            offset = static_cast<const GLuint*>(lists)[i];
+        else
+            return SetError(GL_INVALID_ENUM);
         CallList(base + offset);
     }
 }

@@ -128,8 +128,7 @@ void NormalMatrix(const Mat4& mv, float out[9])
     out[6] = G * inv, out[7] = H * inv, out[8] = I * inv;
 }
 
-void LightVertex(const Vec4& object, const float normal[3], const Mat4& modelview, const float nm[9],
-                 ShadedVertex& out)
+void LightVertex(const Vec4& object, const float normal[3], const Mat4& modelview, const float nm[9], ShadedVertex& out)
 {
     const State& s = Ctx();
     const Vec4 eye = Transform(modelview, object);
@@ -207,7 +206,8 @@ float Component(const ClientArray& a, GLint index, int k)
     const int sizes[] = {1, 1, 2, 2, 4, 4, 4, 4, 4, 4, 8};
     const int bytes = a.type >= GL_BYTE && a.type <= GL_DOUBLE ? sizes[a.type - GL_BYTE] : 4;
     const int stride = a.stride != 0 ? a.stride : bytes * a.size;
-    const unsigned char* p = static_cast<const unsigned char*>(a.pointer) + static_cast<long>(index) * stride + k * bytes;
+    const unsigned char* p =
+        static_cast<const unsigned char*>(a.pointer) + static_cast<long>(index) * stride + k * bytes;
     switch (a.type) {
     case GL_FLOAT: return *reinterpret_cast<const float*>(p);
     case GL_DOUBLE: return static_cast<float>(*reinterpret_cast<const double*>(p));
@@ -317,9 +317,12 @@ void glDrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indic
     Begin(mode);
     for (GLsizei i = 0; i < count; ++i) {
         GLint index = 0;
-        if (type == GL_UNSIGNED_BYTE) index = static_cast<const GLubyte*>(indices)[i];
-        else if (type == GL_UNSIGNED_SHORT) index = static_cast<const GLushort*>(indices)[i];
-        else if (type == GL_UNSIGNED_INT) index = static_cast<GLint>(static_cast<const GLuint*>(indices)[i]);
+        if (type == GL_UNSIGNED_BYTE)
+            index = static_cast<const GLubyte*>(indices)[i];
+        else if (type == GL_UNSIGNED_SHORT)
+            index = static_cast<const GLushort*>(indices)[i];
+        else if (type == GL_UNSIGNED_INT)
+            index = static_cast<GLint>(static_cast<const GLuint*>(indices)[i]);
         ArrayElement(index);
     }
     End();
