@@ -2,6 +2,7 @@
 
 #include "app/WUERFELGEOMETRIK_U.h"
 #include "app/state/ClockPause.h"
+#include "render/record/CallListing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,21 +56,10 @@ void ShowMatrix(QTableWidget* t, const Matrix4* m)
 {
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
-            const QString text = m ? QString::number((*m)[col * 4 + row], 'f', 3) : QString();
-            // A tiny negative number shows as 0.
+            const QString shown = m ? QString::fromStdString(MatrixCell(*m, row, col)) : QString();
             QTableWidgetItem* item = t->item(row, col);
-            const QString shown = text == QStringLiteral("-0.000") ? QStringLiteral("0.000") : text;
             if (item->text() != shown) item->setText(shown);
         }
-}
-
-const char* ModeName(GLenum mode)
-{
-    switch (mode) {
-    case GL_PROJECTION: return "GL_PROJECTION";
-    case GL_TEXTURE: return "GL_TEXTURE";
-    default: return "GL_MODELVIEW";
-    }
 }
 
 }  // namespace
@@ -192,7 +182,7 @@ QString TransformWindow::ListingText() const { return QString::fromStdString(lis
 void TransformWindow::ShowCalls()
 {
     const std::vector<RecordedCall>& calls = record.Calls();
-    listing = record.Listing();
+    listing = ::ListingText(record);
     const int row = Calls->currentRow();
     const int count = static_cast<int>(calls.size());
     // The same lines are rewritten in place, and only where they changed, so
@@ -201,7 +191,7 @@ void TransformWindow::ShowCalls()
     while (Calls->count() > count) delete Calls->takeItem(Calls->count() - 1);
     int longest = 0;
     for (int i = 0; i < count; ++i) {
-        const QString line = QString::fromStdString(calls[static_cast<std::size_t>(i)].Line());
+        const QString line = QString::fromStdString(ListingLine(calls[static_cast<std::size_t>(i)]));
         longest = std::max(longest, static_cast<int>(line.size()));
         if (i < Calls->count()) {
             if (Calls->item(i)->text() != line) Calls->item(i)->setText(line);
@@ -230,7 +220,7 @@ void TransformWindow::ShowMatrices()
     if (row >= 0 && row < static_cast<int>(calls.size())) {
         call = &calls[static_cast<std::size_t>(row)];
         MatrixCaption->setText(
-            QStringLiteral("In Kraft bei Zeile %1:\n%2").arg(row + 1).arg(QString::fromStdString(call->Call())));
+            QStringLiteral("In Kraft bei Zeile %1:\n%2").arg(row + 1).arg(QString::fromStdString(CallText(*call))));
     } else if (!calls.empty()) {
         call = &calls.back();
         MatrixCaption->setText(QStringLiteral("In Kraft am Ende des Bildes\n(eine Zeile wählen)"));
@@ -239,13 +229,7 @@ void TransformWindow::ShowMatrices()
     }
     ShowMatrix(Modelview, call ? &call->modelview : nullptr);
     ShowMatrix(Projection, call ? &call->projection : nullptr);
-    Viewport->setText(call ? QStringLiteral("Viewport: x %1, y %2,\nBreite %3, Höhe %4\nMatrixmodus: %5")
-                                 .arg(call->viewport[0])
-                                 .arg(call->viewport[1])
-                                 .arg(call->viewport[2])
-                                 .arg(call->viewport[3])
-                                 .arg(QLatin1String(ModeName(call->matrixMode)))
-                           : QString());
+    Viewport->setText(call ? QString::fromStdString(ViewportText(*call)) : QString());
 }
 
 void TransformWindow::SetPaused(bool paused)

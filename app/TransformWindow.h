@@ -6,7 +6,7 @@
 // pictures are the same whether it is open or not.
 #pragma once
 
-#include "render/CallRecord.h"
+#include "render/record/CallRecord.h"
 
 #include <QWidget>
 

@@ -4,9 +4,10 @@
 #include "SnapshotOptions.h"
 #include "SnapshotProgress.h"
 
-#include "render/CallRecord.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
+#include "render/record/CallListing.h"
+#include "render/record/CallRecord.h"
 #include "tools/offscreen/OffscreenGL.h"
 
 #include <QImage>
@@ -66,7 +67,7 @@ bool Save(OffscreenGL& gl, int width, int height, int pixelRatio, const std::str
 bool WriteListing(const CallRecord& record, const std::string& path)
 {
     std::ofstream file(path, std::ios::binary);
-    file << record.Listing();
+    file << ListingText(record);
     file.close();
     return !file.fail();
 }
@@ -98,9 +99,6 @@ int main(int argc, char** argv)
     if (!o.explain.empty() && !Writable(o.explain)) return Fail(2, "cannot write '" + o.explain + "'");
     // The calls of the frame written last, for --explain.
     CallRecord record;
-    const auto recordIf = [&](bool last) {
-        if (last && !o.explain.empty()) record.Start();
-    };
 
     // The picture in device pixels; --size and --outer-width stay in the
     // pixels of a 96-dpi screen, as the window's logical pixels do.
@@ -140,9 +138,10 @@ int main(int argc, char** argv)
     }
     if (o.frames == 0) {
         progress.Finish();
-        recordIf(true);
-        FormPaint(DemoState, in, *gl);
-        record.Stop();
+        {
+            const RecordThisFrame recording(o.explain.empty() ? nullptr : &record);
+            FormPaint(DemoState, in, *gl);
+        }
         if (!o.explain.empty() && !WriteListing(record, o.explain)) return Fail(2, "cannot write '" + o.explain + "'");
         if (!Save(*gl, width, height, o.pixelRatio, o.out)) {
             std::error_code ec;
@@ -154,9 +153,10 @@ int main(int argc, char** argv)
     // One tick per frame, as the timer runs them: advance, draw, keep the picture.
     for (int k = 1; k <= o.frames; ++k) {
         state::Timer1Timer(DemoState);
-        recordIf(k == o.frames);
-        FormPaint(DemoState, in, *gl);
-        record.Stop();
+        {
+            const RecordThisFrame recording(k == o.frames && !o.explain.empty() ? &record : nullptr);
+            FormPaint(DemoState, in, *gl);
+        }
         const std::string path = FramePath(o.out, k);
         if (!Save(*gl, width, height, o.pixelRatio, path)) {
             progress.Finish();
