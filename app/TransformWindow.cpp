@@ -1,7 +1,5 @@
 #include "TransformWindow.h"
 
-#include "app/WUERFELGEOMETRIK_U.h"
-#include "app/state/ClockPause.h"
 #include "render/record/CallListing.h"
 
 #include <QApplication>
@@ -64,7 +62,7 @@ void ShowMatrix(QTableWidget* t, const Matrix4* m)
 
 }  // namespace
 
-TransformWindow::TransformWindow(TForm1* form) : QWidget(form, Qt::Window), form(form)
+TransformWindow::TransformWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Transformationen"));
     // Opened from the keyboard, it leaves the focus where it was.
@@ -72,14 +70,14 @@ TransformWindow::TransformWindow(TForm1* form) : QWidget(form, Qt::Window), form
 
     // F1 from anywhere in the program, also from a spin field, which never
     // sees the key.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), form);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), owner);
     f1->setContext(Qt::ApplicationShortcut);
     connect(f1, &QShortcut::activated, this, &TransformWindow::Toggle);
 
     // At the right edge of the screen, over the part of the picture that
     // the examples use least.
     resize(880, 640);
-    if (QScreen* s = form->screen()) {
+    if (QScreen* s = owner->screen()) {
         const QRect area = s->availableGeometry();
         move(area.right() - width() - 20, area.top() + 60);
     }
@@ -142,9 +140,12 @@ void TransformWindow::Build()
     MatrixCaption->setWordWrap(true);
     MatrixCaption->setFixedWidth(Modelview->width());
 
-    connect(Calls, &QListWidget::currentRowChanged, this, [this] { ShowMatrices(); });
-    connect(PauseButton, &QPushButton::clicked, this, &TransformWindow::PauseClick);
-    connect(StepButton, &QPushButton::clicked, this, &TransformWindow::StepClick);
+    connect(Calls, &QListWidget::currentRowChanged, this, [this](int row) {
+        ShowMatrices();
+        emit LineSelected(row);
+    });
+    connect(PauseButton, &QPushButton::clicked, this, &TransformWindow::PauseClicked);
+    connect(StepButton, &QPushButton::clicked, this, &TransformWindow::StepClicked);
     connect(CopyButton, &QPushButton::clicked, this, &TransformWindow::CopyClick);
 
     ShowMatrices();
@@ -160,19 +161,14 @@ void TransformWindow::Toggle()
     // never opens it pays nothing for them.
     if (!Calls) Build();
     show();
-    // The picture as it is now, and its calls, at once (also while paused).
-    form->FormPaint();
+    emit Opened();
 }
 
-void TransformWindow::BeginFrame()
-{
-    if (Calls && isVisible()) record.Start();
-}
+bool TransformWindow::Showing() const { return Calls && isVisible(); }
 
-void TransformWindow::EndFrame()
+void TransformWindow::ShowRecord(const CallRecord& record)
 {
-    if (!record.Recording()) return;
-    record.Stop();
+    shown = &record;
     ++framesShown;
     ShowCalls();
 }
@@ -181,8 +177,8 @@ QString TransformWindow::ListingText() const { return QString::fromStdString(lis
 
 void TransformWindow::ShowCalls()
 {
-    const std::vector<RecordedCall>& calls = record.Calls();
-    listing = ::ListingText(record);
+    const std::vector<RecordedCall>& calls = shown->Calls();
+    listing = ::ListingText(*shown);
     const int row = Calls->currentRow();
     const int count = static_cast<int>(calls.size());
     // The same lines are rewritten in place, and only where they changed, so
@@ -214,7 +210,8 @@ void TransformWindow::ShowCalls()
 
 void TransformWindow::ShowMatrices()
 {
-    const std::vector<RecordedCall>& calls = record.Calls();
+    static const std::vector<RecordedCall> kNone;
+    const std::vector<RecordedCall>& calls = shown ? shown->Calls() : kNone;
     const int row = Calls->currentRow();
     const RecordedCall* call = nullptr;
     if (row >= 0 && row < static_cast<int>(calls.size())) {
@@ -232,20 +229,11 @@ void TransformWindow::ShowMatrices()
     Viewport->setText(call ? QString::fromStdString(ViewportText(*call)) : QString());
 }
 
-void TransformWindow::SetPaused(bool paused)
+void TransformWindow::ShowPaused(bool paused)
 {
-    form->Pause.Paused = paused;
+    if (!PauseButton) return;
     PauseButton->setText(paused ? QStringLiteral("Weiter") : QStringLiteral("Anhalten"));
     StepButton->setEnabled(paused);
-}
-
-void TransformWindow::PauseClick() { SetPaused(!form->Pause.Paused); }
-
-void TransformWindow::StepClick()
-{
-    // One tick of the clock and its frame, as the timer makes them.
-    state::SingleStep(DemoState);
-    form->FormPaint();
 }
 
 void TransformWindow::CopyClick() { QGuiApplication::clipboard()->setText(ListingText()); }
@@ -253,7 +241,6 @@ void TransformWindow::CopyClick() { QGuiApplication::clipboard()->setText(Listin
 void TransformWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // Closed, the window leaves no stopped clock behind (minimised by the
-    // window manager, it keeps the clock as it is).
-    if (PauseButton && !event->spontaneous()) SetPaused(false);
+    // Minimised by the window manager, it keeps the clock as it is.
+    if (PauseButton && !event->spontaneous()) emit Closed();
 }

@@ -1,9 +1,5 @@
-// The window's controls and menus: their captions, ranges, places, fonts and
-// the layout over the picture; the example menus as the table of the examples
-// lists them. How they are wired to the handlers is in WUERFELGEOMETRIK_U.cpp.
-#include "app/WUERFELGEOMETRIK_U.h"
+#include "WindowControls.h"
 
-#include "app/GLPicture.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
 
@@ -14,7 +10,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
+#include <QRadioButton>
+
+#include <algorithm>
 
 QFont ArialPixels(int pixels)
 {
@@ -36,19 +34,7 @@ void MakePanel(QFrame* f)
     f->setAutoFillBackground(true);
 }
 
-// The window's members for the menus and items of the table of the
-// examples, in the order of the table.
-QMenu* TForm1::*const kMenuMembers[5] = {&TForm1::Fall1bis, &TForm1::Fall11bis, &TForm1::Fall21bis, &TForm1::Fall31bis,
-                                         &TForm1::Fall41bis};
-QAction* TForm1::*const kItemMembers[10] = {&TForm1::Fall1,  &TForm1::Fall2,  &TForm1::Fall11, &TForm1::Fall12,
-                                            &TForm1::Fall21, &TForm1::Fall22, &TForm1::Fall31, &TForm1::Fall32,
-                                            &TForm1::Fall33, &TForm1::Fall41};
-
 }  // namespace
-
-QAction* TForm1::ExampleAction(ExampleItem item) const { return this->*kItemMembers[static_cast<int>(item)]; }
-
-QMenu* TForm1::ExampleMenuBox(ExampleMenu menu) const { return this->*kMenuMembers[static_cast<int>(menu)]; }
 
 ControlLayout ComputeLayout(QSize outer)
 {
@@ -66,23 +52,8 @@ ControlLayout ComputeLayout(QSize outer)
     return l;
 }
 
-void TForm1::CreateControls()
+void WindowControls::CreateControls(QWidget* client)
 {
-    client = new QWidget(this);
-    setCentralWidget(client);
-
-    // The picture: a native OpenGL window under everything else.
-    DeviceContext = new GLPicture();
-    pictureContainer = QWidget::createWindowContainer(DeviceContext, client);
-    pictureContainer->setAttribute(Qt::WA_NativeWindow);
-    pictureContainer->setFocusPolicy(Qt::NoFocus);
-    // The picture covers the client area: the toolkit paints nothing of its
-    // own under it (and leaves that part of the window's buffer untouched).
-    pictureContainer->setAttribute(Qt::WA_OpaquePaintEvent);
-    auto* fill = new QVBoxLayout(client);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(pictureContainer);
-
     const QFont controlFont = ArialPixels(13);
 
     RadioGroup1 = new RadioGroup(
@@ -153,32 +124,88 @@ void TForm1::CreateControls()
     Panel->setGeometry(16, 16, 169, 25);
 
     // Every control in the 13-pixel Arial; labels size themselves to their text.
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, RadioGroup2, Panel1, Panel2}) {
+    for (QWidget* w : Panels()) {
         w->setFont(controlFont);
         for (QWidget* c : w->findChildren<QWidget*>()) c->setFont(controlFont);
     }
     for (QLabel* l : {Label1, Label2, Label3, Label4}) l->adjustSize();
 
     // Native child windows, so that they lie above the native picture window.
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, RadioGroup2, Panel1, Panel2})
-        w->setAttribute(Qt::WA_NativeWindow);
+    for (QWidget* w : Panels()) w->setAttribute(Qt::WA_NativeWindow);
     RaiseControls();
 }
 
-void TForm1::CreateMenu()
+void WindowControls::CreateMenu(QMenuBar* bar)
 {
-    MainMenu1 = menuBar();
+    MainMenu1 = bar;
     MainMenu1->setFont(QApplication::font("QMenuBar"));
 
     // The example menus and their items, as the table of the examples lists them.
     for (const ExampleMenuInfo& m : kExampleMenus) {
         QMenu* menu = MainMenu1->addMenu(QString::fromLatin1(m.Title));
-        this->*kMenuMembers[static_cast<int>(m.Menu)] = menu;
+        ExampleMenus[Index(m.Menu)] = menu;
         for (const ExampleInfo& e : kExamples)
-            if (e.Menu == m.Menu)
-                this->*kItemMembers[static_cast<int>(e.Item)] = menu->addAction(QString::fromLatin1(e.MenuText));
+            if (e.Menu == m.Menu) ExampleItems[Index(e.Item)] = menu->addAction(QString::fromLatin1(e.MenuText));
     }
 
     Fall51bis = MainMenu1->addAction(QString());
     Ende1 = MainMenu1->addAction(QStringLiteral("Ende"));
+}
+
+void WindowControls::PlaceControls(const ControlLayout& l)
+{
+    Panel1->setGeometry(l.Panel1);
+    Panel2->setGeometry(l.Panel2);
+    RadioGroup1->setGeometry(l.RadioGroup1);
+    RadioGroup2->setGeometry(l.RadioGroup2);
+}
+
+std::array<QWidget*, 4> WindowControls::Panels() const { return {RadioGroup1, RadioGroup2, Panel1, Panel2}; }
+
+void WindowControls::RaiseControls()
+{
+    for (QWidget* w : Panels()) w->raise();
+}
+
+void WindowControls::PlaceControlsForRatio(qreal ratio)
+{
+    if (ratio == controlsRatio) return;
+    const bool first = controlsRatio == 0;
+    controlsRatio = ratio;
+    if (first) return;
+    // The toolkit keeps a native child window's size and place in device
+    // pixels of the old ratio until its geometry changes: change it and put
+    // it back, so that the window system moves and sizes it for the new one.
+    for (QWidget* w : Panels()) {
+        const QRect g = w->geometry();
+        w->setGeometry(g.adjusted(0, 0, 1, 1));
+        w->setGeometry(g);
+    }
+}
+
+void WindowControls::SetTabOrder()
+{
+    QList<QWidget*> order;
+    for (RadioGroup* g : {RadioGroup1, RadioGroup2})
+        for (int i = 0; i < g->Count(); ++i) order << g->Item(i);
+    order << SpinEdit1->Edit() << CheckBox1 << CheckBox2 << Wert1->Edit() << Wert2->Edit() << Wert3->Edit();
+    for (int i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+QList<QWidget*> WindowControls::FocusStops() const
+{
+    return {RadioGroup1, RadioGroup2, SpinEdit1, CheckBox1, CheckBox2, Wert1, Wert2, Wert3};
+}
+
+void WindowControls::MoveFocus(QWidget* current, bool next)
+{
+    const QList<QWidget*> stops = FocusStops();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < stops.size() && at < 0; ++i)
+        if (current && (stops[i] == current || stops[i]->isAncestorOf(current))) at = i;
+    const qsizetype n = stops.size();
+    const qsizetype to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
+    QWidget* target = stops[to];
+    if (auto* g = qobject_cast<RadioGroup*>(target)) target = g->Item(std::max(g->ItemIndex(), 0));
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }

@@ -76,8 +76,7 @@ QRegion FormFixture::Covered() const
 {
     const qreal ratio = form->Picture()->devicePixelRatio();
     QRegion covered;
-    for (const QWidget* w : {static_cast<QWidget*>(form->Panel1), static_cast<QWidget*>(form->Panel2),
-                             static_cast<QWidget*>(form->RadioGroup1), static_cast<QWidget*>(form->RadioGroup2)}) {
+    for (const QWidget* w : form->Panels()) {
         const QRect r(w->mapTo(form->ClientArea(), QPoint(0, 0)), w->size());
         covered += QRect((QPointF(r.topLeft()) * ratio).toPoint(), (QSizeF(r.size()) * ratio).toSize());
     }
