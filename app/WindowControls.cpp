@@ -34,6 +34,51 @@ void MakePanel(QFrame* f)
     f->setAutoFillBackground(true);
 }
 
+// The controls as the design places them, each made, placed and set in that
+// order.
+RadioGroup* NewRadioGroup(const QString& title, const QStringList& items, QWidget* parent, const QRect& at)
+{
+    auto* g = new RadioGroup(title, items, parent);
+    g->setGeometry(at);
+    g->SetItemIndex(0);
+    QPalette p = g->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Button));
+    g->setPalette(p);
+    g->setAutoFillBackground(true);
+    return g;
+}
+
+QFrame* NewPanel(QWidget* parent, const QRect& at)
+{
+    auto* f = new QFrame(parent);
+    MakePanel(f);
+    f->setGeometry(at);
+    return f;
+}
+
+QLabel* NewLabel(const QString& text, QWidget* parent, QPoint at)
+{
+    auto* l = new QLabel(text, parent);
+    l->move(at);
+    return l;
+}
+
+SpinEdit* NewSpinEdit(QWidget* parent, const QRect& at, int value)
+{
+    auto* e = new SpinEdit(parent);
+    e->setGeometry(at);
+    e->SetValue(value);
+    return e;
+}
+
+QCheckBox* NewCheckBox(const QString& text, QWidget* parent, const QRect& at, bool checked)
+{
+    auto* c = new QCheckBox(text, parent);
+    c->setGeometry(at);
+    c->setChecked(checked);
+    return c;
+}
+
 }  // namespace
 
 ControlLayout ComputeLayout(QSize outer)
@@ -56,67 +101,29 @@ void WindowControls::CreateControls(QWidget* client)
 {
     const QFont controlFont = ArialPixels(13);
 
-    RadioGroup1 = new RadioGroup(
+    RadioGroup1 = NewRadioGroup(
         QStringLiteral("Bewegungen"),
         {QStringLiteral("keine Bewegung"), QStringLiteral("Bewegung, x-Achse"), QStringLiteral("Bewegung, y-Achse"),
          QStringLiteral("Bewegung, z-Achse"), QStringLiteral("Bewegung, alle Achsen")},
-        client);
-    RadioGroup1->setGeometry(24, 496, 201, 105);
-    RadioGroup1->SetItemIndex(0);
+        client, {24, 496, 201, 105});
+    RadioGroup2 = NewRadioGroup(QStringLiteral("Projektionsart"),
+                                {QStringLiteral("Perspektivprojektion"), QStringLiteral("Parallelprojektion")}, client,
+                                {24, 608, 201, 57});
 
-    RadioGroup2 =
-        new RadioGroup(QStringLiteral("Projektionsart"),
-                       {QStringLiteral("Perspektivprojektion"), QStringLiteral("Parallelprojektion")}, client);
-    RadioGroup2->setGeometry(24, 608, 201, 57);
-    RadioGroup2->SetItemIndex(0);
+    Panel1 = NewPanel(client, {24, 400, 201, 89});
+    Label1 = NewLabel(QStringLiteral("Geschwindigkeit"), Panel1, {80, 33});
+    SpinEdit1 = NewSpinEdit(Panel1, {8, 31, 65, 26}, 1);
+    CheckBox1 = NewCheckBox(QStringLiteral("Koordinatenachsen ein / aus"), Panel1, {8, 8, 185, 17}, false);
+    CheckBox2 = NewCheckBox(QStringLiteral("Bewegung aus / ein"), Panel1, {8, 64, 169, 17}, true);
 
-    for (RadioGroup* g : {RadioGroup1, RadioGroup2}) {
-        QPalette gp = g->palette();
-        gp.setColor(QPalette::Window, gp.color(QPalette::Button));
-        g->setPalette(gp);
-        g->setAutoFillBackground(true);
-    }
-
-    Panel1 = new QFrame(client);
-    MakePanel(Panel1);
-    Panel1->setGeometry(24, 400, 201, 89);
-
-    Label1 = new QLabel(QStringLiteral("Geschwindigkeit"), Panel1);
-    Label1->move(80, 33);
-
-    SpinEdit1 = new SpinEdit(Panel1);
-    SpinEdit1->setGeometry(8, 31, 65, 26);
-    SpinEdit1->SetValue(1);
-
-    CheckBox1 = new QCheckBox(QStringLiteral("Koordinatenachsen ein / aus"), Panel1);
-    CheckBox1->setGeometry(8, 8, 185, 17);
-    CheckBox1->setChecked(false);
-
-    CheckBox2 = new QCheckBox(QStringLiteral("Bewegung aus / ein"), Panel1);
-    CheckBox2->setGeometry(8, 64, 169, 17);
-    CheckBox2->setChecked(true);
-
-    Panel2 = new QFrame(client);
-    MakePanel(Panel2);
-    Panel2->setGeometry(800, 528, 193, 145);
-
-    Label2 = new QLabel(QStringLiteral("Value1= "), Panel2);
-    Label2->move(16, 48);
-    Label4 = new QLabel(QStringLiteral("Value3="), Panel2);
-    Label4->move(16, 112);
-    Label3 = new QLabel(QStringLiteral("Value2="), Panel2);
-    Label3->move(16, 80);
-
-    Wert1 = new SpinEdit(Panel2);
-    Wert1->setGeometry(120, 48, 65, 26);
+    Panel2 = NewPanel(client, {800, 528, 193, 145});
+    Label2 = NewLabel(QStringLiteral("Value1= "), Panel2, {16, 48});
+    Label4 = NewLabel(QStringLiteral("Value3="), Panel2, {16, 112});
+    Label3 = NewLabel(QStringLiteral("Value2="), Panel2, {16, 80});
+    Wert1 = NewSpinEdit(Panel2, {120, 48, 65, 26}, 0);
     Wert1->SetRange(-20, 6);
-    Wert1->SetValue(0);
-    Wert2 = new SpinEdit(Panel2);
-    Wert2->setGeometry(120, 80, 65, 26);
-    Wert2->SetValue(0);
-    Wert3 = new SpinEdit(Panel2);
-    Wert3->setGeometry(120, 112, 65, 26);
-    Wert3->SetValue(0);
+    Wert2 = NewSpinEdit(Panel2, {120, 80, 65, 26}, 0);
+    Wert3 = NewSpinEdit(Panel2, {120, 112, 65, 26}, 0);
 
     Panel = new QLabel(QStringLiteral("Panel"), Panel2);
     MakePanel(Panel);

@@ -81,23 +81,21 @@ public:
     RadioGroup* RadioGroup1 = nullptr;
     RadioGroup* RadioGroup2 = nullptr;
     QMenuBar* MainMenu1 = nullptr;
-    // The example menus and items under the names of the design.
-    QMenu*& Fall1bis = ExampleMenus[Index(ExampleMenu::Fall1bis)];
-    QAction*& Fall1 = ExampleItems[Index(ExampleItem::Fall1)];
-    QAction*& Fall2 = ExampleItems[Index(ExampleItem::Fall2)];
+    // The example menus and items under the names of the design, in its
+    // order: menu, its items (Ende1 after the first menu).
+    QMenu*& Fall1bis = Menu(ExampleMenu::Fall1bis);
+    QAction*& Fall1 = Item(ExampleItem::Fall1);
+    QAction*& Fall2 = Item(ExampleItem::Fall2);
     QAction* Ende1 = nullptr;
-    QMenu*& Fall11bis = ExampleMenus[Index(ExampleMenu::Fall11bis)];
-    QAction*& Fall11 = ExampleItems[Index(ExampleItem::Fall11)];
-    QAction*& Fall12 = ExampleItems[Index(ExampleItem::Fall12)];
-    QMenu*& Fall21bis = ExampleMenus[Index(ExampleMenu::Fall21bis)];
-    QAction*& Fall21 = ExampleItems[Index(ExampleItem::Fall21)];
-    QAction*& Fall22 = ExampleItems[Index(ExampleItem::Fall22)];
-    QMenu*& Fall31bis = ExampleMenus[Index(ExampleMenu::Fall31bis)];
-    QAction*& Fall31 = ExampleItems[Index(ExampleItem::Fall31)];
-    QAction*& Fall32 = ExampleItems[Index(ExampleItem::Fall32)];
-    QAction*& Fall33 = ExampleItems[Index(ExampleItem::Fall33)];
-    QMenu*& Fall41bis = ExampleMenus[Index(ExampleMenu::Fall41bis)];
-    QAction*& Fall41 = ExampleItems[Index(ExampleItem::Fall41)];
+    QMenu*& Fall11bis = Menu(ExampleMenu::Fall11bis);
+    QAction *&Fall11 = Item(ExampleItem::Fall11), *&Fall12 = Item(ExampleItem::Fall12);
+    QMenu*& Fall21bis = Menu(ExampleMenu::Fall21bis);
+    QAction *&Fall21 = Item(ExampleItem::Fall21), *&Fall22 = Item(ExampleItem::Fall22);
+    QMenu*& Fall31bis = Menu(ExampleMenu::Fall31bis);
+    QAction *&Fall31 = Item(ExampleItem::Fall31), *&Fall32 = Item(ExampleItem::Fall32),
+            *&Fall33 = Item(ExampleItem::Fall33);
+    QMenu*& Fall41bis = Menu(ExampleMenu::Fall41bis);
+    QAction*& Fall41 = Item(ExampleItem::Fall41);
     QAction* Fall51bis = nullptr;
     QFrame* Panel1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -114,5 +112,8 @@ public:
     QLabel* Panel = nullptr;
 
 private:
+    QAction*& Item(ExampleItem item) { return ExampleItems[Index(item)]; }
+    QMenu*& Menu(ExampleMenu menu) { return ExampleMenus[Index(menu)]; }
+
     qreal controlsRatio = 0;
 };

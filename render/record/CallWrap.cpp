@@ -56,26 +56,24 @@ void PassBlock(CallRecord& record, Call call)
     static_assert(std::is_same_v<decltype(function), void params>, #function ": parameters differ from its header");
 #include "render/record/RecordedCalls.def"
 
+// A wrapper: with no record active the call goes straight on; with one, the
+// statement `recorded` sees the record as r.
+#define WG_WRAPPER(function, params, args, recorded) \
+    void __real_##function params;                   \
+    void __wrap_##function params                    \
+    {                                                \
+        CallRecord* r = ActiveCallRecord;            \
+        if (r == nullptr) [[likely]]                 \
+            return __real_##function args;           \
+        recorded;                                    \
+    }
+
 extern "C" {
 
-#define WG_CALL(function, kind, role, params, args, noted)                                \
-    void __real_##function params;                                                        \
-    void __wrap_##function params                                                         \
-    {                                                                                     \
-        CallRecord* r = ActiveCallRecord;                                                 \
-        if (r == nullptr) [[likely]]                                                      \
-            return __real_##function args;                                                \
-        Pass(*r, RecordedKind::kind, NotedValues noted, [&] { __real_##function args; }); \
-    }
-#define WG_BLOCK(function, role, params, args)                           \
-    void __real_##function params;                                       \
-    void __wrap_##function params                                        \
-    {                                                                    \
-        CallRecord* r = ActiveCallRecord;                                \
-        if (r == nullptr) [[likely]]                                     \
-            return __real_##function args;                               \
-        PassBlock<BlockRole::role>(*r, [&] { __real_##function args; }); \
-    }
+#define WG_CALL(function, kind, role, params, args, noted) \
+    WG_WRAPPER(function, params, args, Pass(*r, RecordedKind::kind, NotedValues noted, [&] { __real_##function args; }))
+#define WG_BLOCK(function, role, params, args) \
+    WG_WRAPPER(function, params, args, PassBlock<BlockRole::role>(*r, [&] { __real_##function args; }))
 #include "render/record/RecordedCalls.def"
 
 }  // extern "C"

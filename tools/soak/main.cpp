@@ -127,13 +127,7 @@ int StateQuadrics(const TDemoState& s)
     return (s.SphereQuadric != nullptr) + (s.CylinderQuadric != nullptr) + (s.DiskQuadric != nullptr);
 }
 
-bool ParseCount(const char* text, long& value)
-{
-    long v = 0;
-    if (!ParseInt(text, v) || v <= 0 || v > 1000000000L) return false;
-    value = v;
-    return true;
-}
+bool ParseCount(const char* text, long& value) { return ReadInt(text, 1L, 1000000000L, value) == IntText::Read; }
 
 struct SoakOptions {
     long frames = 100000;
