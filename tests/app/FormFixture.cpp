@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QOpenGLContext>
 #include <QProcess>
@@ -90,6 +91,19 @@ QStringList FormFixture::WindowSnapshotArgs(const char* example, bool axes) cons
                      QString::number(form->frameGeometry().width())};
     if (axes) args << "--axes";
     return args;
+}
+
+FormFixture::ScreenAndTool FormFixture::PictureOnScreenAndFromTool(std::optional<ExampleItem> item, bool axes,
+                                                                   QStringList extra)
+{
+    if (axes) form->CheckBox1->click();
+    DemoState.CurrentExample = item ? state::ExampleId(*item) : 0;
+    form->FormPaint();
+    QTest::qWait(50);
+    ScreenAndTool pictures;
+    pictures.screen = GrabClient();
+    pictures.tool = RunSnapshotTool(WindowSnapshotArgs(item ? Example(*item).Number : "0", axes) << extra);
+    return pictures;
 }
 
 QImage FormFixture::RunSnapshotTool(QStringList args)
