@@ -25,8 +25,6 @@ void CallRecord::Stop()
     if (ActiveCallRecord == this) ActiveCallRecord = nullptr;
 }
 
-bool CallRecord::Recording() const { return ActiveCallRecord == this; }
-
 CallRecord::Stack& CallRecord::Current()
 {
     if (mode == GL_PROJECTION) return projection;

@@ -113,7 +113,6 @@ public:
     void Start();
     // Ends the recording; the calls stay until the next Start.
     void Stop();
-    bool Recording() const;
 
     const std::vector<RecordedCall>& Calls() const { return calls; }
 
