@@ -137,7 +137,7 @@ void TForm1::ConnectHandlers()
     for (const ExampleInfo& e : kExamples)
         connect(ExampleAction(e.Item), &QAction::triggered, this, &TForm1::Fall1Click);
     for (const ExampleMenuInfo& m : kExampleMenus)
-        connect(ExampleMenuBox(m.Menu), &QMenu::aboutToShow, this, kMenuOpened[static_cast<int>(m.Menu)]);
+        connect(ExampleMenuBox(m.Menu), &QMenu::aboutToShow, this, kMenuOpened[Index(m.Menu)]);
     connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
 
     // The window "Transformationen": opened, it shows the picture as it is
