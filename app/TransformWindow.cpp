@@ -1,7 +1,6 @@
 #include "TransformWindow.h"
 
-#include "app/WUERFELGEOMETRIK_U.h"
-#include "app/state/ClockPause.h"
+#include "render/record/CallListing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,26 +54,15 @@ void ShowMatrix(QTableWidget* t, const Matrix4* m)
 {
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
-            const QString text = m ? QString::number((*m)[col * 4 + row], 'f', 3) : QString();
-            // A tiny negative number shows as 0.
+            const QString shown = m ? QString::fromStdString(MatrixCell(*m, row, col)) : QString();
             QTableWidgetItem* item = t->item(row, col);
-            const QString shown = text == QStringLiteral("-0.000") ? QStringLiteral("0.000") : text;
             if (item->text() != shown) item->setText(shown);
         }
 }
 
-const char* ModeName(GLenum mode)
-{
-    switch (mode) {
-    case GL_PROJECTION: return "GL_PROJECTION";
-    case GL_TEXTURE: return "GL_TEXTURE";
-    default: return "GL_MODELVIEW";
-    }
-}
-
 }  // namespace
 
-TransformWindow::TransformWindow(TForm1* form) : QWidget(form, Qt::Window), form(form)
+TransformWindow::TransformWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Transformationen"));
     // Opened from the keyboard, it leaves the focus where it was.
@@ -82,14 +70,14 @@ TransformWindow::TransformWindow(TForm1* form) : QWidget(form, Qt::Window), form
 
     // F1 from anywhere in the program, also from a spin field, which never
     // sees the key.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), form);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), owner);
     f1->setContext(Qt::ApplicationShortcut);
     connect(f1, &QShortcut::activated, this, &TransformWindow::Toggle);
 
     // At the right edge of the screen, over the part of the picture that
     // the examples use least.
     resize(880, 640);
-    if (QScreen* s = form->screen()) {
+    if (QScreen* s = owner->screen()) {
         const QRect area = s->availableGeometry();
         move(area.right() - width() - 20, area.top() + 60);
     }
@@ -152,9 +140,12 @@ void TransformWindow::Build()
     MatrixCaption->setWordWrap(true);
     MatrixCaption->setFixedWidth(Modelview->width());
 
-    connect(Calls, &QListWidget::currentRowChanged, this, [this] { ShowMatrices(); });
-    connect(PauseButton, &QPushButton::clicked, this, &TransformWindow::PauseClick);
-    connect(StepButton, &QPushButton::clicked, this, &TransformWindow::StepClick);
+    connect(Calls, &QListWidget::currentRowChanged, this, [this](int row) {
+        ShowMatrices();
+        emit LineSelected(row);
+    });
+    connect(PauseButton, &QPushButton::clicked, this, &TransformWindow::PauseClicked);
+    connect(StepButton, &QPushButton::clicked, this, &TransformWindow::StepClicked);
     connect(CopyButton, &QPushButton::clicked, this, &TransformWindow::CopyClick);
 
     ShowMatrices();
@@ -170,19 +161,14 @@ void TransformWindow::Toggle()
     // never opens it pays nothing for them.
     if (!Calls) Build();
     show();
-    // The picture as it is now, and its calls, at once (also while paused).
-    form->FormPaint();
+    emit Opened();
 }
 
-void TransformWindow::BeginFrame()
-{
-    if (Calls && isVisible()) record.Start();
-}
+bool TransformWindow::Showing() const { return Calls && isVisible(); }
 
-void TransformWindow::EndFrame()
+void TransformWindow::ShowRecord(const CallRecord& record)
 {
-    if (!record.Recording()) return;
-    record.Stop();
+    shown = &record;
     ++framesShown;
     ShowCalls();
 }
@@ -191,8 +177,8 @@ QString TransformWindow::ListingText() const { return QString::fromStdString(lis
 
 void TransformWindow::ShowCalls()
 {
-    const std::vector<RecordedCall>& calls = record.Calls();
-    listing = record.Listing();
+    const std::vector<RecordedCall>& calls = shown->Calls();
+    listing = ::ListingText(*shown);
     const int row = Calls->currentRow();
     const int count = static_cast<int>(calls.size());
     // The same lines are rewritten in place, and only where they changed, so
@@ -201,7 +187,7 @@ void TransformWindow::ShowCalls()
     while (Calls->count() > count) delete Calls->takeItem(Calls->count() - 1);
     int longest = 0;
     for (int i = 0; i < count; ++i) {
-        const QString line = QString::fromStdString(calls[static_cast<std::size_t>(i)].Line());
+        const QString line = QString::fromStdString(ListingLine(calls[static_cast<std::size_t>(i)]));
         longest = std::max(longest, static_cast<int>(line.size()));
         if (i < Calls->count()) {
             if (Calls->item(i)->text() != line) Calls->item(i)->setText(line);
@@ -224,13 +210,14 @@ void TransformWindow::ShowCalls()
 
 void TransformWindow::ShowMatrices()
 {
-    const std::vector<RecordedCall>& calls = record.Calls();
+    static const std::vector<RecordedCall> kNone;
+    const std::vector<RecordedCall>& calls = shown ? shown->Calls() : kNone;
     const int row = Calls->currentRow();
     const RecordedCall* call = nullptr;
     if (row >= 0 && row < static_cast<int>(calls.size())) {
         call = &calls[static_cast<std::size_t>(row)];
         MatrixCaption->setText(
-            QStringLiteral("In Kraft bei Zeile %1:\n%2").arg(row + 1).arg(QString::fromStdString(call->Call())));
+            QStringLiteral("In Kraft bei Zeile %1:\n%2").arg(row + 1).arg(QString::fromStdString(CallText(*call))));
     } else if (!calls.empty()) {
         call = &calls.back();
         MatrixCaption->setText(QStringLiteral("In Kraft am Ende des Bildes\n(eine Zeile wählen)"));
@@ -239,29 +226,14 @@ void TransformWindow::ShowMatrices()
     }
     ShowMatrix(Modelview, call ? &call->modelview : nullptr);
     ShowMatrix(Projection, call ? &call->projection : nullptr);
-    Viewport->setText(call ? QStringLiteral("Viewport: x %1, y %2,\nBreite %3, Höhe %4\nMatrixmodus: %5")
-                                 .arg(call->viewport[0])
-                                 .arg(call->viewport[1])
-                                 .arg(call->viewport[2])
-                                 .arg(call->viewport[3])
-                                 .arg(QLatin1String(ModeName(call->matrixMode)))
-                           : QString());
+    Viewport->setText(call ? QString::fromStdString(ViewportText(*call)) : QString());
 }
 
-void TransformWindow::SetPaused(bool paused)
+void TransformWindow::ShowPaused(bool paused)
 {
-    form->Pause.Paused = paused;
+    if (!PauseButton) return;
     PauseButton->setText(paused ? QStringLiteral("Weiter") : QStringLiteral("Anhalten"));
     StepButton->setEnabled(paused);
-}
-
-void TransformWindow::PauseClick() { SetPaused(!form->Pause.Paused); }
-
-void TransformWindow::StepClick()
-{
-    // One tick of the clock and its frame, as the timer makes them.
-    state::SingleStep(DemoState);
-    form->FormPaint();
 }
 
 void TransformWindow::CopyClick() { QGuiApplication::clipboard()->setText(ListingText()); }
@@ -269,7 +241,6 @@ void TransformWindow::CopyClick() { QGuiApplication::clipboard()->setText(Listin
 void TransformWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // Closed, the window leaves no stopped clock behind (minimised by the
-    // window manager, it keeps the clock as it is).
-    if (PauseButton && !event->spontaneous()) SetPaused(false);
+    // Minimised by the window manager, it keeps the clock as it is.
+    if (PauseButton && !event->spontaneous()) emit Closed();
 }

@@ -2,11 +2,13 @@
 // frame just drawn, in order and indented by glPushMatrix/glPopMatrix, with
 // their arguments; for the selected line the modelview and projection
 // matrices and the viewport in force there; pause and single step of the
-// clock; the listing copied as text. It only reads: the frame's calls and
-// pictures are the same whether it is open or not.
+// clock; the listing copied as text. It is a view: it shows the records it
+// is given and reports what the user asks for (pause, step, the line chosen)
+// in its signals; the main window owns the record and the clock. It only
+// reads: the frame's calls and pictures are the same whether it is open or not.
 #pragma once
 
-#include "render/CallRecord.h"
+#include "render/record/CallRecord.h"
 
 #include <QWidget>
 
@@ -14,19 +16,21 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
-class TForm1;
 
 class TransformWindow : public QWidget {
     Q_OBJECT
 public:
-    // A window of its own beside the main window, hidden at first; F1
-    // anywhere in the program shows and hides it. Closes with the main window.
-    explicit TransformWindow(TForm1* form);
+    // A window of its own beside the main window (owner), hidden at first;
+    // F1 anywhere in the program shows and hides it. Closes with the owner.
+    explicit TransformWindow(QWidget* owner);
 
-    // Around each frame of the main window: records the frame's calls while
-    // the window is shown, and then shows them.
-    void BeginFrame();
-    void EndFrame();
+    // Whether it is shown, and so wants each frame's record.
+    bool Showing() const;
+    // Shows the calls of the frame just recorded; the record must stay until
+    // the next one is shown.
+    void ShowRecord(const CallRecord& record);
+    // Shows whether the clock is stopped: "Weiter" and "Schritt", or "Anhalten".
+    void ShowPaused(bool paused);
 
     // The listing of the last frame shown, as "Kopieren" copies it.
     QString ListingText() const;
@@ -43,10 +47,19 @@ public:
     QPushButton* StepButton = nullptr;   // "Schritt"
     QPushButton* CopyButton = nullptr;   // "Kopieren"
 
+signals:
+    // Shown by F1: the frame as it is now is wanted at once.
+    void Opened();
+    // Closed (F1 or the window's close button; not minimised).
+    void Closed();
+    // "Anhalten" / "Weiter", and "Schritt".
+    void PauseClicked();
+    void StepClicked();
+    // A line of the listing chosen (its row), or none (-1).
+    void LineSelected(int row);
+
 public slots:
     void Toggle();
-    void PauseClick();
-    void StepClick();
     void CopyClick();
 
 protected:
@@ -56,10 +69,8 @@ private:
     void Build();
     void ShowCalls();
     void ShowMatrices();
-    void SetPaused(bool paused);
 
-    TForm1* form;
-    CallRecord record;
-    std::string listing;  // of the calls shown
+    const CallRecord* shown = nullptr;  // the record of the last frame shown
+    std::string listing;                // of the calls shown
     int framesShown = 0;
 };

@@ -6,6 +6,7 @@
 #include "app/TransformWindow.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
+#include "render/record/CallRecord.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,12 +15,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QOpenGLContext>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSurfaceFormat>
 #include <QTimer>
+#include <QVBoxLayout>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,8 +32,9 @@ bool TForm1::FailContextCreation = false;
 namespace {
 
 // The handler of each top-level example menu, in the order of the table.
-void (TForm1::*const kMenuOpened[5])() = {&TForm1::Fall1bisClick, &TForm1::Fall11bisClick, &TForm1::Fall21bisClick,
-                                          &TForm1::Fall31bisClick, &TForm1::Fall41bisClick};
+void (TForm1::*const kMenuOpened[])() = {&TForm1::Fall1bisClick, &TForm1::Fall11bisClick, &TForm1::Fall21bisClick,
+                                         &TForm1::Fall31bisClick, &TForm1::Fall41bisClick};
+static_assert(std::size(kMenuOpened) == kExampleMenuCount, "each example menu has its handler");
 
 // Shows the finished frame in the picture window.
 class WindowSurface : public FrameSurface {
@@ -83,11 +84,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     // The stored design size; showing maximised replaces it.
     setGeometry(338, 210, 699, 535);
 
-    CreateControls();
-    CreateMenu();
+    CreatePicture();
+    CreateControls(client);
+    CreateMenu(menuBar());
     SetTabOrder();
-    ConnectHandlers();
     Transforms = new TransformWindow(this);
+    ConnectHandlers();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
@@ -99,17 +101,30 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
 TForm1::~TForm1()
 {
+    // The window "Transformationen" goes first, while the record and the
+    // pause it reports to are still there.
+    delete Transforms;
+    Transforms = nullptr;
     FormDestroy();
     if (Form1 == this) Form1 = nullptr;
 }
 
-void TForm1::SetTabOrder()
+void TForm1::CreatePicture()
 {
-    QList<QWidget*> order;
-    for (RadioGroup* g : {RadioGroup1, RadioGroup2})
-        for (int i = 0; i < g->Count(); ++i) order << g->Item(i);
-    order << SpinEdit1->Edit() << CheckBox1 << CheckBox2 << Wert1->Edit() << Wert2->Edit() << Wert3->Edit();
-    for (int i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+    client = new QWidget(this);
+    setCentralWidget(client);
+
+    // The picture: a native OpenGL window under everything else.
+    DeviceContext = new GLPicture();
+    pictureContainer = QWidget::createWindowContainer(DeviceContext, client);
+    pictureContainer->setAttribute(Qt::WA_NativeWindow);
+    pictureContainer->setFocusPolicy(Qt::NoFocus);
+    // The picture covers the client area: the toolkit paints nothing of its
+    // own under it (and leaves that part of the window's buffer untouched).
+    pictureContainer->setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* fill = new QVBoxLayout(client);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(pictureContainer);
 }
 
 void TForm1::ConnectHandlers()
@@ -122,19 +137,26 @@ void TForm1::ConnectHandlers()
     for (const ExampleInfo& e : kExamples)
         connect(ExampleAction(e.Item), &QAction::triggered, this, &TForm1::Fall1Click);
     for (const ExampleMenuInfo& m : kExampleMenus)
-        connect(ExampleMenuBox(m.Menu), &QMenu::aboutToShow, this, kMenuOpened[static_cast<int>(m.Menu)]);
+        connect(ExampleMenuBox(m.Menu), &QMenu::aboutToShow, this, kMenuOpened[Index(m.Menu)]);
     connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
+
+    // The window "Transformationen": opened, it shows the picture as it is
+    // now and its calls at once (also while paused).
+    connect(Transforms, &TransformWindow::Opened, this, &TForm1::FormPaint);
+    connect(Transforms, &TransformWindow::PauseClicked, this, &TForm1::PauseClick);
+    connect(Transforms, &TransformWindow::StepClicked, this, &TForm1::StepClick);
+    // Closed, it leaves no stopped clock behind.
+    connect(Transforms, &TransformWindow::Closed, this, [this] {
+        Pause.Paused = false;
+        Transforms->ShowPaused(false);
+    });
 }
 
 void TForm1::FormCreate()
 {
     // The window is shown maximised: its outer size is the work area's.
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const ControlLayout l = ComputeLayout(s ? s->availableGeometry().size() : size());
-    Panel1->setGeometry(l.Panel1);
-    Panel2->setGeometry(l.Panel2);
-    RadioGroup1->setGeometry(l.RadioGroup1);
-    RadioGroup2->setGeometry(l.RadioGroup2);
+    PlaceControls(ComputeLayout(s ? s->availableGeometry().size() : size()));
 
     try {
         // freeglut's solids need GLX on the display; without it freeglut
@@ -186,44 +208,9 @@ void TForm1::ShowMaximisedOnWorkArea()
     showMaximized();
 }
 
-void TForm1::RaiseControls()
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, RadioGroup2, Panel1, Panel2}) w->raise();
-}
-
-void TForm1::PlaceControlsForRatio(qreal ratio)
-{
-    if (ratio == controlsRatio) return;
-    const bool first = controlsRatio == 0;
-    controlsRatio = ratio;
-    if (first) return;
-    // The toolkit keeps a native child window's size and place in device
-    // pixels of the old ratio until its geometry changes: change it and put
-    // it back, so that the window system moves and sizes it for the new one.
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, RadioGroup2, Panel1, Panel2}) {
-        const QRect g = w->geometry();
-        w->setGeometry(g.adjusted(0, 0, 1, 1));
-        w->setGeometry(g);
-    }
-}
-
-QList<QWidget*> TForm1::FocusStops() const
-{
-    return {RadioGroup1, RadioGroup2, SpinEdit1, CheckBox1, CheckBox2, Wert1, Wert2, Wert3};
-}
-
 bool TForm1::focusNextPrevChild(bool next)
 {
-    const QList<QWidget*> stops = FocusStops();
-    const QWidget* current = QApplication::focusWidget();
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < stops.size() && at < 0; ++i)
-        if (current && (stops[i] == current || stops[i]->isAncestorOf(current))) at = i;
-    const qsizetype n = stops.size();
-    const qsizetype to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
-    QWidget* target = stops[to];
-    if (auto* g = qobject_cast<RadioGroup*>(target)) target = g->Item(std::max(g->ItemIndex(), 0));
-    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    MoveFocus(QApplication::focusWidget(), next);
     return true;
 }
 
@@ -249,15 +236,33 @@ void TForm1::FormPaint()
     in.Value2 = Wert2->Value();
     in.Value3 = Wert3->Value();
     WindowSurface surface(RenderContext, DeviceContext);
-    Transforms->BeginFrame();
-    ::FormPaint(DemoState, in, surface);
-    Transforms->EndFrame();
+    // While the window "Transformationen" is open, each frame's calls are
+    // recorded and shown there.
+    const bool listed = Transforms->Showing();
+    {
+        const RecordThisFrame recording(listed ? &Record : nullptr);
+        ::FormPaint(DemoState, in, surface);
+    }
+    if (listed) Transforms->ShowRecord(Record);
 }
 
 void TForm1::Timer1Timer()
 {
     // Paused, the clock stands and the picture stays as it is.
     if (!state::TimerTick(DemoState, Pause)) return;
+    FormPaint();
+}
+
+void TForm1::PauseClick()
+{
+    Pause.Paused = !Pause.Paused;
+    Transforms->ShowPaused(Pause.Paused);
+}
+
+void TForm1::StepClick()
+{
+    // One tick of the clock and its frame, as the timer makes them.
+    state::SingleStep(DemoState);
     FormPaint();
 }
 

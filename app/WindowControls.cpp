@@ -1,9 +1,5 @@
-// The window's controls and menus: their captions, ranges, places, fonts and
-// the layout over the picture; the example menus as the table of the examples
-// lists them. How they are wired to the handlers is in WUERFELGEOMETRIK_U.cpp.
-#include "app/WUERFELGEOMETRIK_U.h"
+#include "WindowControls.h"
 
-#include "app/GLPicture.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
 
@@ -14,7 +10,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
+#include <QRadioButton>
+
+#include <algorithm>
 
 QFont ArialPixels(int pixels)
 {
@@ -36,19 +34,52 @@ void MakePanel(QFrame* f)
     f->setAutoFillBackground(true);
 }
 
-// The window's members for the menus and items of the table of the
-// examples, in the order of the table.
-QMenu* TForm1::*const kMenuMembers[5] = {&TForm1::Fall1bis, &TForm1::Fall11bis, &TForm1::Fall21bis, &TForm1::Fall31bis,
-                                         &TForm1::Fall41bis};
-QAction* TForm1::*const kItemMembers[10] = {&TForm1::Fall1,  &TForm1::Fall2,  &TForm1::Fall11, &TForm1::Fall12,
-                                            &TForm1::Fall21, &TForm1::Fall22, &TForm1::Fall31, &TForm1::Fall32,
-                                            &TForm1::Fall33, &TForm1::Fall41};
+// The controls as the design places them, each made, placed and set in that
+// order.
+RadioGroup* NewRadioGroup(const QString& title, const QStringList& items, QWidget* parent, const QRect& at)
+{
+    auto* g = new RadioGroup(title, items, parent);
+    g->setGeometry(at);
+    g->SetItemIndex(0);
+    QPalette p = g->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Button));
+    g->setPalette(p);
+    g->setAutoFillBackground(true);
+    return g;
+}
+
+QFrame* NewPanel(QWidget* parent, const QRect& at)
+{
+    auto* f = new QFrame(parent);
+    MakePanel(f);
+    f->setGeometry(at);
+    return f;
+}
+
+QLabel* NewLabel(const QString& text, QWidget* parent, QPoint at)
+{
+    auto* l = new QLabel(text, parent);
+    l->move(at);
+    return l;
+}
+
+SpinEdit* NewSpinEdit(QWidget* parent, const QRect& at, int value)
+{
+    auto* e = new SpinEdit(parent);
+    e->setGeometry(at);
+    e->SetValue(value);
+    return e;
+}
+
+QCheckBox* NewCheckBox(const QString& text, QWidget* parent, const QRect& at, bool checked)
+{
+    auto* c = new QCheckBox(text, parent);
+    c->setGeometry(at);
+    c->setChecked(checked);
+    return c;
+}
 
 }  // namespace
-
-QAction* TForm1::ExampleAction(ExampleItem item) const { return this->*kItemMembers[static_cast<int>(item)]; }
-
-QMenu* TForm1::ExampleMenuBox(ExampleMenu menu) const { return this->*kMenuMembers[static_cast<int>(menu)]; }
 
 ControlLayout ComputeLayout(QSize outer)
 {
@@ -66,86 +97,33 @@ ControlLayout ComputeLayout(QSize outer)
     return l;
 }
 
-void TForm1::CreateControls()
+void WindowControls::CreateControls(QWidget* client)
 {
-    client = new QWidget(this);
-    setCentralWidget(client);
-
-    // The picture: a native OpenGL window under everything else.
-    DeviceContext = new GLPicture();
-    pictureContainer = QWidget::createWindowContainer(DeviceContext, client);
-    pictureContainer->setAttribute(Qt::WA_NativeWindow);
-    pictureContainer->setFocusPolicy(Qt::NoFocus);
-    // The picture covers the client area: the toolkit paints nothing of its
-    // own under it (and leaves that part of the window's buffer untouched).
-    pictureContainer->setAttribute(Qt::WA_OpaquePaintEvent);
-    auto* fill = new QVBoxLayout(client);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(pictureContainer);
-
     const QFont controlFont = ArialPixels(13);
 
-    RadioGroup1 = new RadioGroup(
+    RadioGroup1 = NewRadioGroup(
         QStringLiteral("Bewegungen"),
         {QStringLiteral("keine Bewegung"), QStringLiteral("Bewegung, x-Achse"), QStringLiteral("Bewegung, y-Achse"),
          QStringLiteral("Bewegung, z-Achse"), QStringLiteral("Bewegung, alle Achsen")},
-        client);
-    RadioGroup1->setGeometry(24, 496, 201, 105);
-    RadioGroup1->SetItemIndex(0);
+        client, {24, 496, 201, 105});
+    RadioGroup2 = NewRadioGroup(QStringLiteral("Projektionsart"),
+                                {QStringLiteral("Perspektivprojektion"), QStringLiteral("Parallelprojektion")}, client,
+                                {24, 608, 201, 57});
 
-    RadioGroup2 =
-        new RadioGroup(QStringLiteral("Projektionsart"),
-                       {QStringLiteral("Perspektivprojektion"), QStringLiteral("Parallelprojektion")}, client);
-    RadioGroup2->setGeometry(24, 608, 201, 57);
-    RadioGroup2->SetItemIndex(0);
+    Panel1 = NewPanel(client, {24, 400, 201, 89});
+    Label1 = NewLabel(QStringLiteral("Geschwindigkeit"), Panel1, {80, 33});
+    SpinEdit1 = NewSpinEdit(Panel1, {8, 31, 65, 26}, 1);
+    CheckBox1 = NewCheckBox(QStringLiteral("Koordinatenachsen ein / aus"), Panel1, {8, 8, 185, 17}, false);
+    CheckBox2 = NewCheckBox(QStringLiteral("Bewegung aus / ein"), Panel1, {8, 64, 169, 17}, true);
 
-    for (RadioGroup* g : {RadioGroup1, RadioGroup2}) {
-        QPalette gp = g->palette();
-        gp.setColor(QPalette::Window, gp.color(QPalette::Button));
-        g->setPalette(gp);
-        g->setAutoFillBackground(true);
-    }
-
-    Panel1 = new QFrame(client);
-    MakePanel(Panel1);
-    Panel1->setGeometry(24, 400, 201, 89);
-
-    Label1 = new QLabel(QStringLiteral("Geschwindigkeit"), Panel1);
-    Label1->move(80, 33);
-
-    SpinEdit1 = new SpinEdit(Panel1);
-    SpinEdit1->setGeometry(8, 31, 65, 26);
-    SpinEdit1->SetValue(1);
-
-    CheckBox1 = new QCheckBox(QStringLiteral("Koordinatenachsen ein / aus"), Panel1);
-    CheckBox1->setGeometry(8, 8, 185, 17);
-    CheckBox1->setChecked(false);
-
-    CheckBox2 = new QCheckBox(QStringLiteral("Bewegung aus / ein"), Panel1);
-    CheckBox2->setGeometry(8, 64, 169, 17);
-    CheckBox2->setChecked(true);
-
-    Panel2 = new QFrame(client);
-    MakePanel(Panel2);
-    Panel2->setGeometry(800, 528, 193, 145);
-
-    Label2 = new QLabel(QStringLiteral("Value1= "), Panel2);
-    Label2->move(16, 48);
-    Label4 = new QLabel(QStringLiteral("Value3="), Panel2);
-    Label4->move(16, 112);
-    Label3 = new QLabel(QStringLiteral("Value2="), Panel2);
-    Label3->move(16, 80);
-
-    Wert1 = new SpinEdit(Panel2);
-    Wert1->setGeometry(120, 48, 65, 26);
+    Panel2 = NewPanel(client, {800, 528, 193, 145});
+    Label2 = NewLabel(QStringLiteral("Value1= "), Panel2, {16, 48});
+    Label4 = NewLabel(QStringLiteral("Value3="), Panel2, {16, 112});
+    Label3 = NewLabel(QStringLiteral("Value2="), Panel2, {16, 80});
+    Wert1 = NewSpinEdit(Panel2, {120, 48, 65, 26}, 0);
     Wert1->SetRange(-20, 6);
-    Wert1->SetValue(0);
-    Wert2 = new SpinEdit(Panel2);
-    Wert2->setGeometry(120, 80, 65, 26);
-    Wert2->SetValue(0);
-    Wert3 = new SpinEdit(Panel2);
-    Wert3->setGeometry(120, 112, 65, 26);
-    Wert3->SetValue(0);
+    Wert2 = NewSpinEdit(Panel2, {120, 80, 65, 26}, 0);
+    Wert3 = NewSpinEdit(Panel2, {120, 112, 65, 26}, 0);
 
     Panel = new QLabel(QStringLiteral("Panel"), Panel2);
     MakePanel(Panel);
@@ -153,32 +131,88 @@ void TForm1::CreateControls()
     Panel->setGeometry(16, 16, 169, 25);
 
     // Every control in the 13-pixel Arial; labels size themselves to their text.
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, RadioGroup2, Panel1, Panel2}) {
+    for (QWidget* w : Panels()) {
         w->setFont(controlFont);
         for (QWidget* c : w->findChildren<QWidget*>()) c->setFont(controlFont);
     }
     for (QLabel* l : {Label1, Label2, Label3, Label4}) l->adjustSize();
 
     // Native child windows, so that they lie above the native picture window.
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, RadioGroup2, Panel1, Panel2})
-        w->setAttribute(Qt::WA_NativeWindow);
+    for (QWidget* w : Panels()) w->setAttribute(Qt::WA_NativeWindow);
     RaiseControls();
 }
 
-void TForm1::CreateMenu()
+void WindowControls::CreateMenu(QMenuBar* bar)
 {
-    MainMenu1 = menuBar();
+    MainMenu1 = bar;
     MainMenu1->setFont(QApplication::font("QMenuBar"));
 
     // The example menus and their items, as the table of the examples lists them.
     for (const ExampleMenuInfo& m : kExampleMenus) {
         QMenu* menu = MainMenu1->addMenu(QString::fromLatin1(m.Title));
-        this->*kMenuMembers[static_cast<int>(m.Menu)] = menu;
+        ExampleMenus[Index(m.Menu)] = menu;
         for (const ExampleInfo& e : kExamples)
-            if (e.Menu == m.Menu)
-                this->*kItemMembers[static_cast<int>(e.Item)] = menu->addAction(QString::fromLatin1(e.MenuText));
+            if (e.Menu == m.Menu) ExampleItems[Index(e.Item)] = menu->addAction(QString::fromLatin1(e.MenuText));
     }
 
     Fall51bis = MainMenu1->addAction(QString());
     Ende1 = MainMenu1->addAction(QStringLiteral("Ende"));
+}
+
+void WindowControls::PlaceControls(const ControlLayout& l)
+{
+    Panel1->setGeometry(l.Panel1);
+    Panel2->setGeometry(l.Panel2);
+    RadioGroup1->setGeometry(l.RadioGroup1);
+    RadioGroup2->setGeometry(l.RadioGroup2);
+}
+
+std::array<QWidget*, 4> WindowControls::Panels() const { return {RadioGroup1, RadioGroup2, Panel1, Panel2}; }
+
+void WindowControls::RaiseControls()
+{
+    for (QWidget* w : Panels()) w->raise();
+}
+
+void WindowControls::PlaceControlsForRatio(qreal ratio)
+{
+    if (ratio == controlsRatio) return;
+    const bool first = controlsRatio == 0;
+    controlsRatio = ratio;
+    if (first) return;
+    // The toolkit keeps a native child window's size and place in device
+    // pixels of the old ratio until its geometry changes: change it and put
+    // it back, so that the window system moves and sizes it for the new one.
+    for (QWidget* w : Panels()) {
+        const QRect g = w->geometry();
+        w->setGeometry(g.adjusted(0, 0, 1, 1));
+        w->setGeometry(g);
+    }
+}
+
+void WindowControls::SetTabOrder()
+{
+    QList<QWidget*> order;
+    for (RadioGroup* g : {RadioGroup1, RadioGroup2})
+        for (int i = 0; i < g->Count(); ++i) order << g->Item(i);
+    order << SpinEdit1->Edit() << CheckBox1 << CheckBox2 << Wert1->Edit() << Wert2->Edit() << Wert3->Edit();
+    for (int i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+QList<QWidget*> WindowControls::FocusStops() const
+{
+    return {RadioGroup1, RadioGroup2, SpinEdit1, CheckBox1, CheckBox2, Wert1, Wert2, Wert3};
+}
+
+void WindowControls::MoveFocus(QWidget* current, bool next)
+{
+    const QList<QWidget*> stops = FocusStops();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < stops.size() && at < 0; ++i)
+        if (current && (stops[i] == current || stops[i]->isAncestorOf(current))) at = i;
+    const qsizetype n = stops.size();
+    const qsizetype to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
+    QWidget* target = stops[to];
+    if (auto* g = qobject_cast<RadioGroup*>(target)) target = g->Item(std::max(g->ItemIndex(), 0));
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }

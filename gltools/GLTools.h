@@ -11,6 +11,11 @@
 // by its advance width. Failures are not reported: the lists stay empty.
 void BuildFontLists(GLuint ListBase, const char* FaceName, std::int32_t PixelHeight);
 
+// The three drawing tools below have C names ("PrintText", not a C++ mangled
+// name), so that the link of a program that records routes them through the
+// recording's wrappers by the names in render/record/RecordedCalls.def.
+extern "C" {
+
 // Draws the 8-bit string Text at (X, Y, 0) in the current colour, unlit and
 // unblended; leaves the list base at ListBase.
 void PrintText(GLuint ListBase, const char* Text, double X, double Y);
@@ -21,3 +26,5 @@ void DrawAxes(GLfloat XLength, GLfloat YLength, GLfloat ZLength, GLfloat LineWid
 
 // Axis-aligned cube of edge 2*HalfEdge about the origin, six face colours.
 void DrawColorCube(GLfloat HalfEdge);
+
+}  // extern "C"

@@ -56,17 +56,20 @@ void DrawExample(TDemoState& s, const FrameInputs& in)
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
     PrintText(s.LargeFontBase, "Projekt WUERFELGEOMETRIK", -7.0, 10.0);
 
-    switch (static_cast<std::int8_t>(s.CurrentExample)) {
-    case state::ExampleId(ExampleItem::Fall1): DrawExample5_4(s, in); break;
-    case state::ExampleId(ExampleItem::Fall2): DrawExample5_7(s, in); break;
-    case state::ExampleId(ExampleItem::Fall11): DrawExample5_10(s, in); break;
-    case state::ExampleId(ExampleItem::Fall12): DrawExample5_19(s, in); break;
-    case state::ExampleId(ExampleItem::Fall21): DrawExample5_20(s, in); break;
-    case state::ExampleId(ExampleItem::Fall22): DrawExample5_21(s, in); break;
-    case state::ExampleId(ExampleItem::Fall31): DrawExample5_22(s, in); break;
-    case state::ExampleId(ExampleItem::Fall32): DrawExample5_23(s, in); break;
-    case state::ExampleId(ExampleItem::Fall33): DrawExample5_24(s, in); break;
-    case state::ExampleId(ExampleItem::Fall41): DrawExample5_25(s, in); break;
-    default: break;
+    // One case for each row of the table of the examples: the build fails
+    // on a row without its case (-Werror=switch).
+    const ExampleInfo* shown = FindExampleById(s.CurrentExample);
+    if (!shown) return;  // no example: the title alone
+    switch (shown->Item) {
+    case ExampleItem::Fall1: DrawExample5_4(s, in); break;
+    case ExampleItem::Fall2: DrawExample5_7(s, in); break;
+    case ExampleItem::Fall11: DrawExample5_10(s, in); break;
+    case ExampleItem::Fall12: DrawExample5_19(s, in); break;
+    case ExampleItem::Fall21: DrawExample5_20(s, in); break;
+    case ExampleItem::Fall22: DrawExample5_21(s, in); break;
+    case ExampleItem::Fall31: DrawExample5_22(s, in); break;
+    case ExampleItem::Fall32: DrawExample5_23(s, in); break;
+    case ExampleItem::Fall33: DrawExample5_24(s, in); break;
+    case ExampleItem::Fall41: DrawExample5_25(s, in); break;
     }
 }

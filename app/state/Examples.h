@@ -1,14 +1,17 @@
 // The ten examples, one row each: the number the texts show, the id the
 // frame dispatches on, the menu item and the top-level menu that hold it, the
 // values that opening that menu writes to the value fields, and what the
-// example shows. The state, the window, the tools and the tests read it here.
-// The texts are Latin-1, as the program shows them ("\xfc" is "ü").
+// example shows. The state, the window, the tools and the tests read it here;
+// every list of the examples elsewhere is sized from it (README: "Adding an
+// example"). The texts are Latin-1, as the program shows them ("\xfc" is "ü").
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
-// The ten example menu items, in the order of the table.
+// The example menu items, in the order of the table.
 enum class ExampleItem { Fall1, Fall2, Fall11, Fall12, Fall21, Fall22, Fall31, Fall32, Fall33, Fall41 };
 
 // The five top-level example menus whose pull-down resets the value fields.
@@ -29,7 +32,7 @@ struct ExampleInfo {
 };
 
 // clang-format off
-inline constexpr ExampleInfo kExamples[10] = {
+inline constexpr ExampleInfo kExamples[] = {
     {ExampleItem::Fall1, "5.4", 1, ExampleMenu::Fall1bis, {1, 1, 1}, "Scaling",
      "Beispiel 5.4 (Skalierung eines W\xfcrfels)"},
     {ExampleItem::Fall2, "5.7", 2, ExampleMenu::Fall1bis, {1, 1, 1}, "Circle",
@@ -53,20 +56,28 @@ inline constexpr ExampleInfo kExamples[10] = {
 };
 // clang-format on
 
+inline constexpr std::size_t kExampleCount = std::size(kExamples);
+
 // The top-level menus, in the order of the menu bar.
 struct ExampleMenuInfo {
     ExampleMenu Menu;
     const char* Title;
 };
 
-inline constexpr ExampleMenuInfo kExampleMenus[5] = {
+inline constexpr ExampleMenuInfo kExampleMenus[] = {
     {ExampleMenu::Fall1bis, "Beispiele 5.4 + 5.7  ||"},    {ExampleMenu::Fall11bis, "Beispiel 5.10+5.19  ||"},
     {ExampleMenu::Fall21bis, "Beispiele 5.20 + 5.21  ||"}, {ExampleMenu::Fall31bis, "Beispiele 5.22 - 5.24  ||"},
     {ExampleMenu::Fall41bis, "Beispiel 5.25 ||"},
 };
 
+inline constexpr std::size_t kExampleMenuCount = std::size(kExampleMenus);
+
+// Where an item's row, and a menu's, stand in their tables.
+constexpr std::size_t Index(ExampleItem item) { return static_cast<std::size_t>(item); }
+constexpr std::size_t Index(ExampleMenu menu) { return static_cast<std::size_t>(menu); }
+
 // The row of an item.
-constexpr const ExampleInfo& Example(ExampleItem item) { return kExamples[static_cast<int>(item)]; }
+constexpr const ExampleInfo& Example(ExampleItem item) { return kExamples[Index(item)]; }
 
 // The row of the example with the menu's number ("5.4" .. "5.25"), or none.
 constexpr const ExampleInfo* FindExample(std::string_view number)
@@ -76,21 +87,30 @@ constexpr const ExampleInfo* FindExample(std::string_view number)
     return nullptr;
 }
 
-// Each row sits at the index of its item, and all examples of one menu agree
-// on the values the menu writes.
+// The row of the example shown while CurrentExample is id, or none (0).
+constexpr const ExampleInfo* FindExampleById(std::int8_t id)
+{
+    for (const ExampleInfo& e : kExamples)
+        if (id == e.Id) return &e;
+    return nullptr;
+}
+
+// Each row sits at the index of its item and has an id of its own (0 is no
+// example), and all examples of one menu agree on the values the menu writes.
 constexpr bool ExampleTableInOrder()
 {
-    for (int i = 0; i < 10; ++i) {
-        if (static_cast<int>(kExamples[i].Item) != i) return false;
-        for (int j = 0; j < i; ++j) {
+    for (std::size_t i = 0; i < kExampleCount; ++i) {
+        if (Index(kExamples[i].Item) != i || kExamples[i].Id == 0) return false;
+        for (std::size_t j = 0; j < i; ++j) {
             const ExampleInfo &a = kExamples[i], &b = kExamples[j];
+            if (a.Id == b.Id) return false;
             if (a.Menu == b.Menu &&
                 (a.Start.Wert1 != b.Start.Wert1 || a.Start.Wert2 != b.Start.Wert2 || a.Start.Wert3 != b.Start.Wert3))
                 return false;
         }
     }
-    for (int m = 0; m < 5; ++m)
-        if (static_cast<int>(kExampleMenus[m].Menu) != m) return false;
+    for (std::size_t m = 0; m < kExampleMenuCount; ++m)
+        if (Index(kExampleMenus[m].Menu) != m) return false;
     return true;
 }
 static_assert(ExampleTableInOrder());

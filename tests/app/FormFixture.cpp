@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QOpenGLContext>
 #include <QProcess>
@@ -76,8 +77,7 @@ QRegion FormFixture::Covered() const
 {
     const qreal ratio = form->Picture()->devicePixelRatio();
     QRegion covered;
-    for (const QWidget* w : {static_cast<QWidget*>(form->Panel1), static_cast<QWidget*>(form->Panel2),
-                             static_cast<QWidget*>(form->RadioGroup1), static_cast<QWidget*>(form->RadioGroup2)}) {
+    for (const QWidget* w : form->Panels()) {
         const QRect r(w->mapTo(form->ClientArea(), QPoint(0, 0)), w->size());
         covered += QRect((QPointF(r.topLeft()) * ratio).toPoint(), (QSizeF(r.size()) * ratio).toSize());
     }
@@ -91,6 +91,19 @@ QStringList FormFixture::WindowSnapshotArgs(const char* example, bool axes) cons
                      QString::number(form->frameGeometry().width())};
     if (axes) args << "--axes";
     return args;
+}
+
+FormFixture::ScreenAndTool FormFixture::PictureOnScreenAndFromTool(std::optional<ExampleItem> item, bool axes,
+                                                                   QStringList extra)
+{
+    if (axes) form->CheckBox1->click();
+    DemoState.CurrentExample = item ? state::ExampleId(*item) : 0;
+    form->FormPaint();
+    QTest::qWait(50);
+    ScreenAndTool pictures;
+    pictures.screen = GrabClient();
+    pictures.tool = RunSnapshotTool(WindowSnapshotArgs(item ? Example(*item).Number : "0", axes) << extra);
+    return pictures;
 }
 
 QImage FormFixture::RunSnapshotTool(QStringList args)

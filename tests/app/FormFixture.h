@@ -13,6 +13,8 @@
 #include <QRegion>
 #include <QStringList>
 
+#include <optional>
+
 class FormFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -33,6 +35,14 @@ protected:
     // The snapshot tool's arguments for the window's picture of an example:
     // the client size and the outer width as they are now, and --axes.
     QStringList WindowSnapshotArgs(const char* example, bool axes) const;
+    // An example (none: the title alone), with the axes or without, drawn by
+    // the window as the screen shows it, and the snapshot tool's picture of
+    // it (WindowSnapshotArgs and the extra arguments); the tool's is null
+    // when it fails.
+    struct ScreenAndTool {
+        QImage screen, tool;
+    };
+    ScreenAndTool PictureOnScreenAndFromTool(std::optional<ExampleItem> item, bool axes, QStringList extra = {});
 
     // Pixels compared outside the covered region, pixels that differ, and
     // pixels of the expected picture that are not the pale background.

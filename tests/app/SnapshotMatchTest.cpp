@@ -25,16 +25,9 @@ class SnapshotMatch : public FormFixture, public ::testing::WithParamInterface<C
 TEST_P(SnapshotMatch, ToolPictureEqualsScreen)
 {
     const Case c = GetParam();
-    if (c.axes) form->CheckBox1->click();
-    DemoState.CurrentExample = c.item ? state::ExampleId(*c.item) : 0;
-    form->FormPaint();
-    QTest::qWait(50);
-
+    const auto [screen, snapshot] = PictureOnScreenAndFromTool(c.item, c.axes);
     const QWidget* client = form->ClientArea();
-    const QImage screen = GrabClient();
     ASSERT_EQ(screen.size(), client->size());
-
-    const QImage snapshot = RunSnapshotTool(WindowSnapshotArgs(c.item ? Example(*c.item).Number : "0", c.axes));
     ASSERT_EQ(snapshot.size(), screen.size());
 
     // The panels and radio groups lie over the picture.

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -142,9 +143,13 @@ TEST_F(TransformWindowTest, SelectedLineShowsItsMatricesLiveFromFrameToFrame)
     EXPECT_EQ(calls->item(row + 1)->text(), QStringLiteral("glScalef(1.10, 1.10, 1.10)"));
     EXPECT_EQ(calls->item(row + 2)->text(), QString::fromUtf8("DrawColorCube(1.00)  — Farbwürfel"));
 
+    // The line chosen is reported to whoever listens.
+    QSignalSpy selected(Window(), &TransformWindow::LineSelected);
     const QRect rect = calls->visualItemRect(calls->item(row));
     QTest::mouseClick(calls->viewport(), Qt::LeftButton, {}, rect.center());
     ASSERT_EQ(calls->currentRow(), row);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.at(0).at(0).toInt(), row);
 
     const QSize pixels = form->Picture()->PixelSize();
     EXPECT_TRUE(TableShows(Window()->Modelview, FrameCamera() * Rotate(2, 1, 0, 0)));

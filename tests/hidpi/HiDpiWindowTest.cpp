@@ -115,19 +115,11 @@ class HiDpiSnapshot : public HiDpiWindow, public ::testing::WithParamInterface<C
 TEST_P(HiDpiSnapshot, ToolPictureEqualsScreen)
 {
     const Case c = GetParam();
-    if (c.axes) form->CheckBox1->click();
-    DemoState.CurrentExample = c.item ? state::ExampleId(*c.item) : 0;
     form->Wert1->SetValue(c.value1);
-    form->FormPaint();
-    QTest::qWait(50);
-    const QImage screen = GrabClient();
+    const auto [screen, snapshot] =
+        PictureOnScreenAndFromTool(c.item, c.axes, {"--pixel-ratio", "2", "--values", QString("%1,0,0").arg(c.value1)});
     const QWidget* client = form->ClientArea();
     ASSERT_EQ(screen.size(), client->size() * kRatio);
-
-    const QImage snapshot = RunSnapshotTool(WindowSnapshotArgs(c.item ? Example(*c.item).Number : "0", c.axes)
-                                            << "--pixel-ratio"
-                                            << "2"
-                                            << "--values" << QString("%1,0,0").arg(c.value1));
     ASSERT_EQ(snapshot.size(), screen.size());
 
     const PictureDiff d = ComparePictures(screen, snapshot, Covered());

@@ -2,12 +2,7 @@
 # The snapshot tool's --explain: it writes the listing of the calls of the
 # frame it renders (UTF-8), and that frame makes the same OpenGL calls (as
 # apitrace records them) and gives the same picture as without it.
-set -u
-bin="$1"
-tool="$bin/wuerfelgeometrik-snapshot"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail=0
+. "$(dirname "$0")/lib/snapshot_tool.sh"
 
 # 5.4 with the values 9, 1, 1 after three ticks about x: the rotation by 3
 # degrees, then the scale by 1.9, 1.1, 1.1, then the colour cube.

@@ -3,11 +3,7 @@
 # second shows "DONE of TOTAL frames (P %), about T left", redrawn in place
 # with DONE growing, and clears it at the end or on Ctrl-C; a short run, or
 # standard error that is no terminal, gets nothing.
-set -u
-bin="$1"
-tool="$bin/wuerfelgeometrik-snapshot"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+. "$(dirname "$0")/lib/snapshot_tool.sh"
 
 python3 - "$tool" "$dir" <<'PY'
 import os, pty, re, select, signal, subprocess, sys, time

@@ -5,9 +5,9 @@
 
 #include "app/state/DemoState.h"
 #include "render/Frame.h"
+#include "tools/common/Monotonic.h"
 
 #include <sys/resource.h>
-#include <time.h>
 
 #include <cstdio>
 #include <string_view>
@@ -54,13 +54,6 @@ inline long PeakRssKiB()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
-}
-
-inline double MonotonicSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // The one line a measuring child prints on standard output.

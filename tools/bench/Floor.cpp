@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
     for (int i = 0; i < bench::kWarmUpFrames + frames; ++i) {
         if (i == bench::kWarmUpFrames) {
             cpu0 = bench::ProcessCpuSeconds();
-            wall0 = bench::MonotonicSeconds();
+            wall0 = MonotonicSeconds();
         }
         AddNanoseconds(next, 100000000L);
         // A frame that ran late (the first ones compile the renderer's
@@ -126,7 +126,7 @@ int main(int argc, char* argv[])
         FormPaint(s, in, surface);
     }
     const double cpu = bench::ProcessCpuSeconds() - cpu0;
-    const double wall = bench::MonotonicSeconds() - wall0;
+    const double wall = MonotonicSeconds() - wall0;
     bench::ReportResult(frames, cpu, wall);
 
     glXMakeContextCurrent(display, None, None, nullptr);

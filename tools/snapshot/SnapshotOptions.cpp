@@ -2,36 +2,51 @@
 
 #include "tools/common/ParseInt.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 
-const char* const kSnapshotUsage =
-    "Usage: wuerfelgeometrik-snapshot [options] EXAMPLE\n"
-    "  EXAMPLE              example number as in the menu: 5.4 5.7 5.10 5.19 5.20 5.21 5.22 5.23 5.24 5.25, or 0 for "
-    "none\n"
-    "  --out FILE           PNG file to write (required): the client area, RGB, top row first\n"
-    "  --size WxH           client area size in pixels of a 96-dpi screen (default 1920x1040)\n"
-    "  --outer-width N      outer width of the main window, used for the label lines of 5.10, 5.20, 5.21 (default: W)\n"
-    "  --parallel           parallel projection (default: perspective)\n"
-    "  --axes               axis triad on\n"
-    "  --motion M           none | x | y | z | all: the motion radio group's item (default none)\n"
-    "  --motion-off         the motion check box cleared\n"
-    "  --speed N            speed field (default 1)\n"
-    "  --values V1,V2,V3    the three value fields (default: 1,1,1 for 5.4 and 5.7, else 0,0,0: what opening that "
-    "example's menu sets)\n"
-    "  --after LIST         comma-separated example numbers, each selected and drawn for one frame, in order, before "
-    "EXAMPLE\n"
-    "  --ticks N            clock ticks with EXAMPLE selected (default 0); each tick advances the clock and draws a "
-    "frame\n"
-    "  --frames N           write N successive tick frames (after --ticks) as FILE-0001.png .. FILE-NNNN.png,\n"
-    "                       FILE being --out without .png; each advances the clock and draws (1 to 9999)\n"
-    "  --pixel-ratio N      device pixel ratio 1 to 4 (default 1): the picture as a high-resolution screen with\n"
-    "                       that ratio shows it, sharp and N times as large: the PNG is (N*W)x(N*H)\n"
-    "  --explain FILE       write the calls of the frame written last (its matrix calls and what it draws, as the\n"
-    "                       window \"Transformationen\" lists them) to FILE as UTF-8 text\n"
-    "  --help               this text\n"
-    "  --version            the version\n";
+std::string SnapshotUsage()
+{
+    std::string usage =
+        "Usage: wuerfelgeometrik-snapshot [options] EXAMPLE\n"
+        "  EXAMPLE              example number as in the menu:";
+    for (const ExampleInfo& e : kExamples) {
+        usage += ' ';
+        usage += e.Number;
+    }
+    return usage +
+           ", or 0 for none\n"
+           "  --out FILE           PNG file to write (required): the client area, RGB, top row first; PNG only:\n"
+           "                       a FILE ending in .jpg, .gif, .bmp or another picture type is refused\n"
+           "  --size WxH           client area size in pixels of a 96-dpi screen (default 1920x1040)\n"
+           "  --outer-width N      outer width of the main window, used for the label lines of 5.10, 5.20, 5.21 "
+           "(default: W)\n"
+           "  --parallel           parallel projection (default: perspective)\n"
+           "  --axes               axis triad on\n"
+           "  --motion M           none | x | y | z | all: the motion radio group's item (default none)\n"
+           "  --motion-off         the motion check box cleared\n"
+           "  --speed N            speed field (default 1)\n"
+           "  --values V1,V2,V3    the three value fields (default: 1,1,1 for 5.4 and 5.7, else 0,0,0: what opening "
+           "that example's menu sets)\n"
+           "  --after LIST         comma-separated example numbers, each selected and drawn for one frame, in order, "
+           "before EXAMPLE\n"
+           "  --ticks N            clock ticks with EXAMPLE selected (default 0); each tick advances the clock and "
+           "draws a frame\n"
+           "  --frames N           write N successive tick frames (after --ticks) as FILE-0001.png .. FILE-NNNN.png,\n"
+           "                       FILE being --out without .png; each advances the clock and draws (1 to 9999)\n"
+           "  --pixel-ratio N      device pixel ratio 1 to 4 (default 1): the picture as a high-resolution screen "
+           "with\n"
+           "                       that ratio shows it, sharp and N times as large: the PNG is (N*W)x(N*H)\n"
+           "  --explain FILE       write the calls of the frame written last (its matrix calls and what it draws, as "
+           "the\n"
+           "                       window \"Transformationen\" lists them) to FILE as UTF-8 text\n"
+           "  --help               this text\n"
+           "  --version            the version\n";
+}
 
 namespace {
 
@@ -45,6 +60,46 @@ std::vector<std::string> Split(const std::string& text, char sep)
         if (at == std::string::npos) return parts;
         start = at + 1;
     }
+}
+
+// A whole number of an option from lo to hi. The message says whether the
+// text is no whole number (expected: what is) or one out of range.
+template <class Int>
+bool ReadNumber(const std::string& what, const std::string& text, Int lo, Int hi, Int& value, std::string& error,
+                const std::string& shown, const std::string& expected, const std::string& range)
+{
+    switch (ReadInt(text, lo, hi, value)) {
+    case IntText::Read: return true;
+    case IntText::Malformed: error = "malformed " + what + " '" + shown + "' (" + expected + ")"; return false;
+    case IntText::OutOfRange: error = what + " '" + shown + "' out of range (" + range + ")"; return false;
+    }
+    return false;
+}
+
+// A picture type other than PNG, by a file name's ending.
+bool OtherPictureType(const std::string& path)
+{
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return false;
+    std::string ending = name.substr(dot + 1);
+    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    static const char* const kOthers[] = {"jpg",  "jpeg", "jpe", "jfif", "gif", "bmp", "dib", "tif", "tiff", "webp",
+                                          "ppm",  "pgm",  "pbm", "pnm",  "xpm", "xbm", "ico", "svg", "tga",  "heic",
+                                          "heif", "avif", "jxl", "jp2",  "pcx", "psd", "exr", "hdr"};
+    for (const char* other : kOthers)
+        if (ending == other) return true;
+    return false;
+}
+
+// Where a name leads (through links, . and ..), also for a file that does
+// not exist yet.
+std::filesystem::path Canonical(const std::filesystem::path& p)
+{
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(p, ec).lexically_normal();
+    const auto c = std::filesystem::weakly_canonical(absolute, ec);
+    return ec ? absolute : c;
 }
 
 }  // namespace
@@ -78,12 +133,19 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
         error = message;
         return std::nullopt;
     };
+    constexpr int kIntMin = std::numeric_limits<int>::min(), kIntMax = std::numeric_limits<int>::max();
+    const std::string anyInt = std::to_string(kIntMin) + " to " + std::to_string(kIntMax);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& v) {
             if (i + 1 >= args.size()) return false;
             v = args[++i];
             return true;
+        };
+        // The option's value as a whole number from lo to hi.
+        auto number = [&](const std::string& what, const std::string& v, auto lo, auto hi, auto& target,
+                          const std::string& expected, const std::string& range) {
+            return ReadNumber(what, v, lo, hi, target, error, v, expected, range);
         };
         std::string v;
         if (a == "--parallel") {
@@ -94,18 +156,22 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
             o.motionOff = true;
         } else if (a == "--out") {
             if (!value(v) || v.empty()) return bad("--out needs a file name");
+            if (OtherPictureType(v))
+                return bad("--out '" + v + "': the tool writes PNG only (give a name ending in .png)");
             o.out = v;
         } else if (a == "--size") {
             if (!value(v)) return bad("--size needs WxH");
             const auto parts = Split(v, 'x');
-            if (parts.size() != 2 || !ParseInt(parts[0], o.width) || !ParseInt(parts[1], o.height))
-                return bad("malformed size '" + v + "' (expected WxH, e.g. 1920x1040)");
-            if (o.width <= 0 || o.height <= 0) return bad("the size must be positive: '" + v + "'");
-            if (o.width > kMaxPictureSide || o.height > kMaxPictureSide)
-                return bad("the size is at most 8192x8192: '" + v + "'");
+            const char* expected = "expected WxH, e.g. 1920x1040";
+            if (parts.size() != 2) return bad("malformed size '" + v + "' (" + expected + ")");
+            for (int k = 0; k < 2; ++k)
+                if (!ReadNumber("size", parts[k], 1, kMaxPictureSide, k == 0 ? o.width : o.height, error, v, expected,
+                                "1 to 8192 each way"))
+                    return std::nullopt;
         } else if (a == "--outer-width") {
             int w = 0;
-            if (!value(v) || !ParseInt(v, w) || w < 0) return bad("malformed outer width '" + v + "'");
+            if (!value(v)) return bad("--outer-width needs a number");
+            if (!number("outer width", v, 0, kIntMax, w, "a whole number", "0 or more")) return std::nullopt;
             o.outerWidth = w;
         } else if (a == "--motion") {
             static const char* const kItems[] = {"none", "x", "y", "z", "all"};
@@ -116,30 +182,38 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
             if (found < 0) return bad("unknown motion '" + v + "' (none, x, y, z or all)");
             o.motion = found;
         } else if (a == "--speed") {
-            if (!value(v) || !ParseInt(v, o.speed)) return bad("malformed speed '" + v + "'");
+            if (!value(v)) return bad("--speed needs a number");
+            if (!number("speed", v, kIntMin, kIntMax, o.speed, "a whole number", anyInt)) return std::nullopt;
         } else if (a == "--values") {
             if (!value(v)) return bad("--values needs V1,V2,V3");
             const auto parts = Split(v, ',');
+            const char* expected = "expected V1,V2,V3";
+            if (parts.size() != 3) return bad("malformed values '" + v + "' (" + expected + ")");
             ValueReset r{};
-            if (parts.size() != 3 || !ParseInt(parts[0], r.Wert1) || !ParseInt(parts[1], r.Wert2) ||
-                !ParseInt(parts[2], r.Wert3))
-                return bad("malformed values '" + v + "' (expected V1,V2,V3)");
+            int* fields[] = {&r.Wert1, &r.Wert2, &r.Wert3};
+            for (int k = 0; k < 3; ++k)
+                if (!ReadNumber("values", parts[k], kIntMin, kIntMax, *fields[k], error, v, expected, "each " + anyInt))
+                    return std::nullopt;
             o.values = r;
         } else if (a == "--after") {
             if (!value(v)) return bad("--after needs a list of example numbers");
-            for (const std::string& number : Split(v, ',')) {
+            for (const std::string& n : Split(v, ',')) {
                 std::optional<ExampleItem> item;
-                if (!ParseExampleNumber(number, item)) return bad("unknown example '" + number + "' in --after");
+                if (!ParseExampleNumber(n, item)) return bad("unknown example '" + n + "' in --after");
                 o.after.push_back(item);
             }
         } else if (a == "--ticks") {
-            if (!value(v) || !ParseInt(v, o.ticks) || o.ticks < 0) return bad("malformed tick count '" + v + "'");
+            if (!value(v)) return bad("--ticks needs a number");
+            if (!number("tick count", v, 0L, std::numeric_limits<long>::max(), o.ticks, "a whole number", "0 or more"))
+                return std::nullopt;
         } else if (a == "--frames") {
-            if (!value(v) || !ParseInt(v, o.frames) || o.frames < 1 || o.frames > kMaxFrames)
-                return bad("malformed frame count '" + v + "' (1 to 9999)");
+            if (!value(v)) return bad("--frames needs a number");
+            if (!number("frame count", v, 1, kMaxFrames, o.frames, "a whole number from 1 to 9999", "1 to 9999"))
+                return std::nullopt;
         } else if (a == "--pixel-ratio") {
-            if (!value(v) || !ParseInt(v, o.pixelRatio) || o.pixelRatio < 1 || o.pixelRatio > kMaxPixelRatio)
-                return bad("malformed pixel ratio '" + v + "' (1 to 4)");
+            if (!value(v)) return bad("--pixel-ratio needs a number");
+            if (!number("pixel ratio", v, 1, kMaxPixelRatio, o.pixelRatio, "a whole number from 1 to 4", "1 to 4"))
+                return std::nullopt;
         } else if (a == "--explain") {
             if (!value(v) || v.empty()) return bad("--explain needs a file name");
             o.explain = v;
@@ -155,5 +229,17 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
     if (o.out.empty()) return bad("--out FILE is required");
     if (o.width > kMaxPictureSide / o.pixelRatio || o.height > kMaxPictureSide / o.pixelRatio)
         return bad("the picture (size times pixel ratio) is at most 8192x8192");
+    if (!o.explain.empty()) {
+        // The listing never takes the place of a picture it explains.
+        namespace fs = std::filesystem;
+        const fs::path explain = Canonical(o.explain), out(o.out);
+        const fs::path dir = Canonical(out.has_parent_path() ? out.parent_path() : fs::path("."));
+        for (int k = 1; k <= std::max(o.frames, 1); ++k) {
+            const std::string name = o.frames > 0 ? FramePath(out.filename().string(), k) : out.filename().string();
+            if (explain == Canonical(dir / name))
+                return bad("--explain '" + o.explain + "' names the file of a picture ('" +
+                           (o.frames > 0 ? FramePath(o.out, k) : o.out) + "')");
+        }
+    }
     return o;
 }

@@ -34,7 +34,7 @@ constexpr int kMaxPictureSide = 8192;
 constexpr int kMaxFrames = 9999;
 
 // Parses argv; on a bad argument returns nothing and sets error to a one-line
-// message.
+// message that names the argument and what is wrong with it.
 std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::string>& args, std::string& error);
 
 // "5.4" .. "5.25" to the menu item, "0" to none; false for anything else.
@@ -44,4 +44,5 @@ bool ParseExampleNumber(const std::string& text, std::optional<ExampleItem>& ite
 // ending, then "-0001.png".
 std::string FramePath(const std::string& out, int number);
 
-extern const char* const kSnapshotUsage;
+// The text of --help, with the example numbers of the table of the examples.
+std::string SnapshotUsage();

@@ -1,21 +1,25 @@
 // Renders frames of the program offscreen with the very same core and writes
 // the last one as a PNG, or with --frames a numbered PNG of each of a run of
 // ticks: pictures of the examples for slides, animations and tests.
+#include "OutputFiles.h"
 #include "SnapshotOptions.h"
 #include "SnapshotProgress.h"
 
-#include "render/CallRecord.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
+#include "render/record/CallListing.h"
+#include "render/record/CallRecord.h"
 #include "tools/offscreen/OffscreenGL.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 
 #include <unistd.h>
+
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -24,18 +28,6 @@ int Fail(int code, const std::string& message)
 {
     std::fprintf(stderr, "wuerfelgeometrik-snapshot: %s\n", message.c_str());
     return code;
-}
-
-bool Writable(const std::string& path)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path p(path);
-    if (fs::is_directory(p, ec)) return false;
-    if (fs::exists(p, ec)) return access(path.c_str(), W_OK) == 0;
-    fs::path dir = p.parent_path();
-    if (dir.empty()) dir = ".";
-    return fs::is_directory(dir, ec) && access(dir.c_str(), W_OK) == 0;
 }
 
 // As a user would: the example's menu opens (resetting the values), then its
@@ -49,7 +41,8 @@ void Choose(FrameInputs& in, const std::optional<ExampleItem>& item)
     ChooseExample(DemoState, in, *item);
 }
 
-bool Save(OffscreenGL& gl, int width, int height, int pixelRatio, const std::string& path)
+// The picture drawn last as the bytes of a PNG file.
+QByteArray Png(OffscreenGL& gl, int width, int height, int pixelRatio)
 {
     const std::vector<std::uint8_t> rgb = gl.ReadRGB(width, height);
     QImage image(rgb.data(), width, height, width * 3, QImage::Format_RGB888);
@@ -60,15 +53,25 @@ bool Save(OffscreenGL& gl, int width, int height, int pixelRatio, const std::str
         image.setDotsPerMeterX(dotsPerMeter);
         image.setDotsPerMeterY(dotsPerMeter);
     }
-    return image.save(QString::fromLocal8Bit(path.c_str()), "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) bytes.clear();
+    return bytes;
 }
 
-bool WriteListing(const CallRecord& record, const std::string& path)
+// The picture drawn last to path, and with explain non-empty the listing of
+// its record too, each beside its name for now.
+bool WritePicture(OutputFiles& files, OffscreenGL& gl, const SnapshotOptions& o, const std::string& path,
+                  const CallRecord* listed, std::string& error)
 {
-    std::ofstream file(path, std::ios::binary);
-    file << record.Listing();
-    file.close();
-    return !file.fail();
+    if (listed && !files.Write(o.explain, ListingText(*listed), error)) return false;
+    const QByteArray png = Png(gl, o.width * o.pixelRatio, o.height * o.pixelRatio, o.pixelRatio);
+    if (png.isEmpty()) {
+        error = "cannot write '" + path + "': the PNG could not be made";
+        return false;
+    }
+    return files.Write(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), error);
 }
 
 }  // namespace
@@ -78,7 +81,7 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv + 1, argv + argc);
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
-            std::fputs(kSnapshotUsage, stdout);
+            std::fputs(SnapshotUsage().c_str(), stdout);
             return 0;
         }
         if (a == "--version") {
@@ -88,19 +91,16 @@ int main(int argc, char** argv)
     }
     std::string error;
     const auto options = ParseSnapshotOptions(args, error);
-    if (!options) {
-        std::fprintf(stderr, "wuerfelgeometrik-snapshot: %s\n%s", error.c_str(), kSnapshotUsage);
-        return 2;
-    }
+    if (!options) return Fail(2, error + " (see --help)");
     const SnapshotOptions& o = *options;
-    const std::string firstFile = o.frames > 0 ? FramePath(o.out, 1) : o.out;
-    if (!Writable(firstFile)) return Fail(2, "cannot write '" + firstFile + "'");
-    if (!o.explain.empty() && !Writable(o.explain)) return Fail(2, "cannot write '" + o.explain + "'");
+    for (const std::string& file : {o.frames > 0 ? FramePath(o.out, 1) : o.out, o.explain}) {
+        if (file.empty()) continue;
+        if (const std::string why = WhyNotWritable(file); !why.empty())
+            return Fail(2, "cannot write '" + file + "': " + why);
+    }
     // The calls of the frame written last, for --explain.
     CallRecord record;
-    const auto recordIf = [&](bool last) {
-        if (last && !o.explain.empty()) record.Start();
-    };
+    const CallRecord* listed = o.explain.empty() ? nullptr : &record;
 
     // The picture in device pixels; --size and --outer-width stay in the
     // pixels of a 96-dpi screen, as the window's logical pixels do.
@@ -138,34 +138,32 @@ int main(int argc, char** argv)
         FormPaint(DemoState, in, *gl);
         progress.Step();
     }
+    OutputFiles files;
     if (o.frames == 0) {
         progress.Finish();
-        recordIf(true);
-        FormPaint(DemoState, in, *gl);
-        record.Stop();
-        if (!o.explain.empty() && !WriteListing(record, o.explain)) return Fail(2, "cannot write '" + o.explain + "'");
-        if (!Save(*gl, width, height, o.pixelRatio, o.out)) {
-            std::error_code ec;
-            std::filesystem::remove(o.out, ec);
-            return Fail(2, "cannot write '" + o.out + "'");
+        {
+            const RecordThisFrame recording(listed ? &record : nullptr);
+            FormPaint(DemoState, in, *gl);
         }
+        if (!WritePicture(files, *gl, o, o.out, listed, error) || !files.Commit(error)) return Fail(2, error);
         return 0;
     }
-    // One tick per frame, as the timer runs them: advance, draw, keep the picture.
+    // One tick per frame, as the timer runs them: advance, draw, keep the
+    // picture. A series that cannot be written whole is taken back.
     for (int k = 1; k <= o.frames; ++k) {
         state::Timer1Timer(DemoState);
-        recordIf(k == o.frames);
-        FormPaint(DemoState, in, *gl);
-        record.Stop();
+        const bool last = k == o.frames;
+        {
+            const RecordThisFrame recording(last && listed ? &record : nullptr);
+            FormPaint(DemoState, in, *gl);
+        }
         const std::string path = FramePath(o.out, k);
-        if (!Save(*gl, width, height, o.pixelRatio, path)) {
+        if (!WritePicture(files, *gl, o, path, last ? listed : nullptr, error) || !files.Commit(error)) {
             progress.Finish();
-            std::error_code ec;
-            for (int j = 1; j <= k; ++j) std::filesystem::remove(FramePath(o.out, j), ec);
-            return Fail(2, "cannot write '" + path + "'");
+            for (int j = 1; j < k; ++j) unlink(FramePath(o.out, j).c_str());
+            return Fail(2, error);
         }
         progress.Step();
     }
-    if (!o.explain.empty() && !WriteListing(record, o.explain)) return Fail(2, "cannot write '" + o.explain + "'");
     return 0;
 }

@@ -1,5 +1,5 @@
 // The soak run: draws many frames offscreen with the program's own core, as
-// the window's clock would, cycling through all ten examples in a fixed
+// the window's clock would, cycling through all the examples in a fixed
 // shuffled order while the motion, the speed, the projection, the axes and
 // the three values keep changing. It watches what a lecture-long run must not
 // do: raise OpenGL errors, lose matrix stack balance, create quadric objects
@@ -20,6 +20,7 @@
 
 #include <malloc.h>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -78,11 +79,6 @@ constexpr bool kAddressSanitizer = false;
 constexpr long kWindow = 500;
 constexpr long kMaxGrowthKiB = 1024;
 
-// The examples in the order the run visits them.
-constexpr ExampleItem kOrder[10] = {ExampleItem::Fall32, ExampleItem::Fall1,  ExampleItem::Fall41, ExampleItem::Fall12,
-                                    ExampleItem::Fall33, ExampleItem::Fall21, ExampleItem::Fall2,  ExampleItem::Fall31,
-                                    ExampleItem::Fall22, ExampleItem::Fall11};
-
 // Movement items: mostly turning, about every axis and all three at once,
 // now and then "keine Bewegung", which puts the angle back to 0.
 constexpr int kMotions[] = {4, 1, 2, 3, 4, 0, 2, 4, 3, 1};
@@ -102,6 +98,17 @@ struct Lcg {
     }
 };
 
+// The examples in the order the run visits them: the rows of the table of
+// the examples shuffled once, the same way on every run.
+std::array<ExampleItem, kExampleCount> VisitOrder()
+{
+    std::array<ExampleItem, kExampleCount> order{};
+    for (std::size_t i = 0; i < kExampleCount; ++i) order[i] = kExamples[i].Item;
+    Lcg shuffle{0x9E3779B97F4A7C15ULL};
+    for (std::size_t i = kExampleCount - 1; i > 0; --i) std::swap(order[i], order[shuffle.Next() % (i + 1)]);
+    return order;
+}
+
 // Resident set size in KiB. Freed heap is handed back to the system first,
 // so that the figure follows what is still allocated rather than where the
 // allocator's arenas happen to stand.
@@ -120,13 +127,7 @@ int StateQuadrics(const TDemoState& s)
     return (s.SphereQuadric != nullptr) + (s.CylinderQuadric != nullptr) + (s.DiskQuadric != nullptr);
 }
 
-bool ParseCount(const char* text, long& value)
-{
-    long v = 0;
-    if (!ParseInt(text, v) || v <= 0 || v > 1000000000L) return false;
-    value = v;
-    return true;
-}
+bool ParseCount(const char* text, long& value) { return ReadInt(text, 1L, 1000000000L, value) == IntText::Read; }
 
 struct SoakOptions {
     long frames = 100000;
@@ -181,13 +182,14 @@ SoakFigures Run(const SoakOptions& o, OffscreenGL& gl)
     in.OuterWidth = kWidth;
     Lcg rng;
 
+    const std::array<ExampleItem, kExampleCount> order = VisitOrder();
     std::size_t next = 0, motion = 0, speed = 0;
     const auto start = std::chrono::steady_clock::now();
 
     for (long frame = 0; frame < o.frames; ++frame) {
         // The user's work between frames.
         if (frame % 37 == 0) {
-            ChooseExample(DemoState, in, kOrder[next++ % 10]);
+            ChooseExample(DemoState, in, order[next++ % order.size()]);
         }
         if (frame % 23 == 5) state::RadioGroup1Click(DemoState, kMotions[motion++ % std::size(kMotions)]);
         if (frame % 11 == 3) in.Speed = kSpeeds[speed++ % std::size(kSpeeds)];

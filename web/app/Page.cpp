@@ -10,7 +10,8 @@
 #include "app/state/FrameInputs.h"
 #include "app/state/SpinText.h"
 #include "gltools/PixelScale.h"
-#include "render/CallRecord.h"
+#include "render/record/CallListing.h"
+#include "render/record/CallRecord.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
 #include "web/gl/GLState.h"
@@ -78,12 +79,11 @@ EMSCRIPTEN_KEEPALIVE void wg_paint(int clientWidth, int clientHeight, int outerW
     in.Value2 = value2;
     in.Value3 = value3;
     PageSurface surface;
-    if (recording) record.Start();
-    FormPaint(DemoState, in, surface);
-    if (recording) {
-        record.Stop();
-        listing = record.Listing();
+    {
+        const RecordThisFrame recorded(recording ? &record : nullptr);
+        FormPaint(DemoState, in, surface);
     }
+    if (recording) listing = ListingText(record);
 }
 
 // The timer's tick: true when the clock ran (and the page then paints).
@@ -156,26 +156,20 @@ EMSCRIPTEN_KEEPALIVE void wg_record(int on) { recording = on != 0; }
 // The listing of the last frame drawn while recording, UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* wg_listing() { return listing.c_str(); }
 EMSCRIPTEN_KEEPALIVE int wg_listing_count() { return static_cast<int>(record.Calls().size()); }
-// One line's call and the matrices and viewport in force there, as text:
-// the call, then 16 modelview and 16 projection numbers (column by column),
-// the viewport and the matrix mode, one to a line.
+// One line's call and what is in force there, as the desktop window shows
+// it, one item to a line: the call, the 16 cells of the modelview and then
+// of the projection matrix (row by row), then the viewport and matrix mode.
 EMSCRIPTEN_KEEPALIVE const char* wg_listing_line(int row)
 {
     const auto& calls = record.Calls();
     scratch.clear();
     if (row < 0 || row >= static_cast<int>(calls.size())) return scratch.c_str();
     const RecordedCall& c = calls[static_cast<std::size_t>(row)];
-    scratch = c.Call() + "\n";
-    char number[48];
+    scratch = CallText(c) + "\n";
     for (const Matrix4* m : {&c.modelview, &c.projection})
-        for (const double v : *m) {
-            std::snprintf(number, sizeof number, "%.3f\n", v);
-            scratch += number;
-        }
-    for (const int v : c.viewport) scratch += std::to_string(v) + "\n";
-    scratch += c.matrixMode == GL_PROJECTION ? "GL_PROJECTION"
-               : c.matrixMode == GL_TEXTURE  ? "GL_TEXTURE"
-                                             : "GL_MODELVIEW";
+        for (int r = 0; r < 4; ++r)
+            for (int col = 0; col < 4; ++col) scratch += MatrixCell(*m, r, col) + "\n";
+    scratch += ViewportText(c);
     return scratch.c_str();
 }
 

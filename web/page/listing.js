@@ -2,7 +2,7 @@
 // (F1 or its button): the calls of every frame with their arguments, the
 // matrices and the viewport in force at the chosen line, pause and single
 // step of the clock, and the listing copied as text. The lines and numbers
-// come from the program's recorder (render/CallRecord).
+// come from the program's recording (render/record).
 'use strict';
 
 var Listing = (function () {
@@ -22,8 +22,6 @@ var Listing = (function () {
     return t;
   }
 
-  function shown(text) { return text === '-0.000' ? '0.000' : text; }
-
   function showMatrices() {
     var core = Page.core;
     var count = core.listing_count();
@@ -38,13 +36,12 @@ var Listing = (function () {
     $('matrix-caption').textContent = selected >= 0 && selected < count
       ? 'In Kraft bei Zeile ' + (row + 1) + ':\n' + parts[0] : 'In Kraft am Ende des Bildes (eine Zeile wählen)';
     for (var k = 0; k < 16; ++k) {
-      var r = k % 4, c = Math.floor(k / 4);
-      var a = shown(parts[1 + k]), b = shown(parts[17 + k]);
+      var r = Math.floor(k / 4), c = k % 4;
+      var a = parts[1 + k], b = parts[17 + k];
       if (mv.rows[r].cells[c].textContent !== a) mv.rows[r].cells[c].textContent = a;
       if (pr.rows[r].cells[c].textContent !== b) pr.rows[r].cells[c].textContent = b;
     }
-    $('viewport').textContent = 'Viewport: x ' + parts[33] + ', y ' + parts[34] + ',\nBreite ' + parts[35] +
-      ', Höhe ' + parts[36] + '\nMatrixmodus: ' + parts[37];
+    $('viewport').textContent = parts.slice(33).join('\n');
   }
 
   function showCalls() {

@@ -5,10 +5,13 @@
 // recording changes nothing of the frame.
 #include "support/GLFixture.h"
 
-#include "app/state/ClockPause.h"
-#include "render/CallRecord.h"
+#include "gltools/GLTools.h"
+#include "render/record/CallListing.h"
+#include "render/record/CallRecord.h"
 
+#include <GL/freeglut.h>
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
@@ -66,10 +69,11 @@ protected:
     // One frame with the calls recorded; the listing's lines.
     std::vector<std::string> RecordedFrame()
     {
-        record.Start();
-        Frame();
-        record.Stop();
-        return Lines(record.Listing());
+        {
+            const RecordThisFrame recording(&record);
+            Frame();
+        }
+        return Lines(ListingText(record));
     }
 
     CallRecord record;
@@ -281,7 +285,7 @@ TEST_P(CallRecordMatrices, EqualOpenGLsAtEveryDrawingLine)
     int drawn = 0;
     record.OnDraw = [&](const RecordedCall& call) {
         ++drawn;
-        SCOPED_TRACE(call.Line());
+        SCOPED_TRACE(ListingLine(call));
         ExpectMatricesOfOpenGL(call);
         GLint mode = 0, viewport[4];
         glGetIntegerv(GL_MATRIX_MODE, &mode);
@@ -320,7 +324,7 @@ TEST_F(CallRecordTest, EveryMatrixCallIsEmulatedAsOpenGLDoesIt)
     int drawn = 0;
     record.OnDraw = [&](const RecordedCall& call) {
         ++drawn;
-        SCOPED_TRACE(call.Line());
+        SCOPED_TRACE(ListingLine(call));
         ExpectMatricesOfOpenGL(call);
     };
     const auto point = [] {
@@ -360,10 +364,10 @@ TEST_F(CallRecordTest, EveryMatrixCallIsEmulatedAsOpenGLDoesIt)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_STACK_UNDERFLOW));
     EXPECT_EQ(drawn, 6);
     // The indentation follows both stacks; the extra pop stays at the left.
-    EXPECT_TRUE(
-        HasInOrder(Lines(record.Listing()), {"glPushMatrix()", "  glLoadIdentity()", "glPopMatrix()", "glPopMatrix()",
-                                             "glBegin(GL_POINTS) … glEnd()  — 1 Eckpunkt", "glPushMatrix()",
-                                             "  gluPerspective(70.00, 0.75, 2.00, 50.00)", "glPopMatrix()"}));
+    EXPECT_TRUE(HasInOrder(Lines(ListingText(record)),
+                           {"glPushMatrix()", "  glLoadIdentity()", "glPopMatrix()", "glPopMatrix()",
+                            "glBegin(GL_POINTS) … glEnd()  — 1 Eckpunkt", "glPushMatrix()",
+                            "  gluPerspective(70.00, 0.75, 2.00, 50.00)", "glPopMatrix()"}));
 }
 
 TEST_F(CallRecordTest, RecordingChangesNeitherThePictureNorTheState)
@@ -394,26 +398,141 @@ TEST_F(CallRecordTest, RecordingChangesNeitherThePictureNorTheState)
     EXPECT_EQ(ActiveCallRecord, nullptr);
 }
 
-TEST(ClockPause, PausedTicksLeaveTheClockAndAStepIsOneTick)
+// Each call of the table of recorded calls, made here directly, reaches the
+// record through its wrapper (the link routes every row) and is listed with
+// its arguments and what it draws; the calls a drawing tool makes inside are
+// no lines of their own.
+TEST_F(CallRecordTest, EveryCallOfTheTableIsRecordedThroughItsWrapper)
 {
-    TDemoState s;
-    state::RadioGroup1Click(s, 1);
-    s.Speed = 3;
-    TClockPause pause;
-    EXPECT_TRUE(state::TimerTick(s, pause));
-    EXPECT_EQ(s.RotationAngle, 3.0f);
-    EXPECT_EQ(s.SpinCounter, 1.0f);
-    EXPECT_EQ(s.SwingAngle, -1.0f);
+    const GLfloat mf[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.5f, 0, 0, 1};
+    const GLdouble md[16] = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1};
+    const GLfloat points[] = {0, 0, 0, 1, 1, 1};
+    const GLushort indices[] = {0, 1};
+    const GLfloat v3f[] = {1, 0, 0};
+    const GLdouble v3d[] = {0, 1, 0};
+    GLUquadric* quadric = gluNewQuadric();
+    {
+        const RecordThisFrame recording(&record);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glTranslatef(1, 2, 3);
+        glTranslated(-1.5, 0, 0.25);
+        glRotatef(90, 0, 0, 1);
+        glRotated(-45, 1, 0, 0);
+        glScalef(2, 2, 2);
+        glScaled(0.5, 1, -1);
+        glMultMatrixf(mf);
+        glMultMatrixd(md);
+        glLoadMatrixf(mf);
+        glLoadMatrixd(md);
+        gluLookAt(1, 2, 3, 0, 0, 0, 0, 1, 0);
+        gluPerspective(60, 1.5, 1, 10);
+        glOrtho(-1, 1, -2, 2, 1, 10);
+        glFrustum(-1, 1, -1, 1, 1, 5);
+        glViewport(1, 2, 30, 40);
+        glBegin(GL_TRIANGLE_FAN);
+        glVertex2f(0, 0);
+        glVertex2d(1, 0);
+        glVertex2i(1, 1);
+        glVertex3f(0, 1, 0);
+        glVertex3d(0, 2, 0);
+        glVertex3fv(v3f);
+        glVertex3dv(v3d);
+        glEnd();
+        glBegin(GL_POINTS);
+        glVertex3f(0, 0, 0);
+        glEnd();
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, points);
+        glDrawArrays(GL_LINES, 0, 2);
+        glDrawElements(GL_LINES, 2, GL_UNSIGNED_SHORT, indices);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glutSolidCube(1.5);
+        glutSolidSphere(0.5, 8, 6);
+        gluSphere(quadric, 0.5, 8, 6);
+        gluCylinder(quadric, 1, 0.5, 2, 6, 2);
+        gluDisk(quadric, 0.25, 1, 6, 2);
+        gluPartialDisk(quadric, 0.25, 1, 6, 2, 30, 90);
+        PrintText(DemoState.SmallFontBase, "W\xfcrfel", 1, 2);
+        DrawAxes(1, 2, 3, 4, 2.0);
+        DrawColorCube(0.5);
+        glPopMatrix();
+    }
+    gluDeleteQuadric(quadric);
+    glViewport(0, 0, width, height);
 
-    pause.Paused = true;
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(state::TimerTick(s, pause));
-    EXPECT_EQ(s.RotationAngle, 3.0f);
-    EXPECT_EQ(s.SpinCounter, 1.0f);
-    EXPECT_EQ(s.SwingAngle, -1.0f);
+    const std::vector<std::string> expected = {
+        "glMatrixMode(GL_MODELVIEW)",
+        "glPushMatrix()",
+        "  glLoadIdentity()",
+        "  glTranslatef(1.00, 2.00, 3.00)",
+        "  glTranslated(-1.50, 0.00, 0.25)",
+        "  glRotatef(90.00, 0.00, 0.00, 1.00)",
+        "  glRotated(-45.00, 1.00, 0.00, 0.00)",
+        "  glScalef(2.00, 2.00, 2.00)",
+        "  glScaled(0.50, 1.00, -1.00)",
+        "  glMultMatrixf(1.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00, 0.50, 0.00, 0.00, "
+        "1.00)",
+        "  glMultMatrixd(2.00, 0.00, 0.00, 0.00, 0.00, 2.00, 0.00, 0.00, 0.00, 0.00, 2.00, 0.00, 0.00, 0.00, 0.00, "
+        "1.00)",
+        "  glLoadMatrixf(1.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00, 0.50, 0.00, 0.00, "
+        "1.00)",
+        "  glLoadMatrixd(2.00, 0.00, 0.00, 0.00, 0.00, 2.00, 0.00, 0.00, 0.00, 0.00, 2.00, 0.00, 0.00, 0.00, 0.00, "
+        "1.00)",
+        "  gluLookAt(1.00, 2.00, 3.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00)",
+        "  gluPerspective(60.00, 1.50, 1.00, 10.00)",
+        "  glOrtho(-1.00, 1.00, -2.00, 2.00, 1.00, 10.00)",
+        "  glFrustum(-1.00, 1.00, -1.00, 1.00, 1.00, 5.00)",
+        "  glViewport(1, 2, 30, 40)",
+        "  glBegin(GL_TRIANGLE_FAN) … glEnd()  — 7 Eckpunkte",
+        "  glBegin(GL_POINTS) … glEnd()  — 1 Eckpunkt",
+        "  glDrawArrays(GL_LINES, 0, 2)  — Vertex-Array, 2 Eckpunkte",
+        "  glDrawElements(GL_LINES, 2, GL_UNSIGNED_SHORT)  — Vertex-Array, 2 Indizes",
+        "  glutSolidCube(1.50)  — Würfel",
+        "  glutSolidSphere(0.50, 8, 6)  — Kugel",
+        "  gluSphere(0.50, 8, 6)  — Kugel (Quadrik)",
+        "  gluCylinder(1.00, 0.50, 2.00, 6, 2)  — Zylinder (Quadrik)",
+        "  gluDisk(0.25, 1.00, 6, 2)  — Scheibe (Quadrik)",
+        "  gluPartialDisk(0.25, 1.00, 6, 2, 30.00, 90.00)  — Teilscheibe (Quadrik)",
+        "  PrintText(\"Würfel\", 1.00, 2.00)  — Text",
+        "  DrawAxes(1.00, 2.00, 3.00, 4.00)  — Koordinatenachsen",
+        "  DrawColorCube(0.50)  — Farbwürfel",
+        "glPopMatrix()",
+    };
+    EXPECT_EQ(Lines(ListingText(record)), expected);
 
-    // One step: the angle by the speed, the counters by one tick.
-    state::SingleStep(s);
-    EXPECT_EQ(s.RotationAngle, 6.0f);
-    EXPECT_EQ(s.SpinCounter, 2.0f);
-    EXPECT_EQ(s.SwingAngle, 0.0f);
+    // Every kind of the table is among them: a row added to the table belongs
+    // in this test too.
+    std::vector<bool> seen(kRecordedKindCount, false);
+    for (const RecordedCall& c : record.Calls()) seen[static_cast<std::size_t>(c.kind)] = true;
+    for (int k = 0; k < kRecordedKindCount; ++k)
+        EXPECT_TRUE(seen[static_cast<std::size_t>(k)]) << FunctionName(static_cast<RecordedKind>(k)) << " not recorded";
+}
+
+// The numbers of the listing and the window's tables.
+TEST(CallListing, NumbersToTheirDecimalsWithoutANegativeZero)
+{
+    struct Case {
+        double v;
+        int places;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{1.906, 2, "1.91"}, Case{-0.004, 2, "0.00"}, Case{-0.006, 2, "-0.01"}, Case{-0.0004, 3, "0.000"},
+          Case{-0.0006, 3, "-0.001"}, Case{0, 2, "0.00"}, Case{-1234.5, 3, "-1234.500"}, Case{-1e-300, 2, "0.00"}})
+        EXPECT_EQ(Decimals(c.v, c.places), c.shown) << c.v << " to " << c.places;
+
+    RecordedCall call;
+    call.modelview = TranslationMatrix(1.5, -0.0001, 3);
+    EXPECT_EQ(MatrixCell(call.modelview, 0, 3), "1.500");
+    EXPECT_EQ(MatrixCell(call.modelview, 1, 3), "0.000");
+    EXPECT_EQ(MatrixCell(call.modelview, 2, 3), "3.000");
+    EXPECT_EQ(MatrixCell(call.modelview, 3, 0), "0.000");
+    call.viewport[0] = 10;
+    call.viewport[1] = 200;
+    call.viewport[2] = 300;
+    call.viewport[3] = 400;
+    call.matrixMode = GL_PROJECTION;
+    EXPECT_EQ(ViewportText(call), "Viewport: x 10, y 200,\nBreite 300, Höhe 400\nMatrixmodus: GL_PROJECTION");
 }

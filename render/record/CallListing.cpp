@@ -1,0 +1,175 @@
+#include "CallListing.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string Integer(double v)
+{
+    char s[32];
+    std::snprintf(s, sizeof s, "%.0f", v);
+    return s;
+}
+
+std::string EnumName(double value)
+{
+    switch (static_cast<GLenum>(value)) {
+    case GL_MODELVIEW: return "GL_MODELVIEW";
+    case GL_PROJECTION: return "GL_PROJECTION";
+    case GL_TEXTURE: return "GL_TEXTURE";
+    case GL_POINTS: return "GL_POINTS";
+    case GL_LINES: return "GL_LINES";
+    case GL_LINE_LOOP: return "GL_LINE_LOOP";
+    case GL_LINE_STRIP: return "GL_LINE_STRIP";
+    case GL_TRIANGLES: return "GL_TRIANGLES";
+    case GL_TRIANGLE_STRIP: return "GL_TRIANGLE_STRIP";
+    case GL_TRIANGLE_FAN: return "GL_TRIANGLE_FAN";
+    case GL_QUADS: return "GL_QUADS";
+    case GL_QUAD_STRIP: return "GL_QUAD_STRIP";
+    case GL_POLYGON: return "GL_POLYGON";
+    case GL_UNSIGNED_BYTE: return "GL_UNSIGNED_BYTE";
+    case GL_UNSIGNED_SHORT: return "GL_UNSIGNED_SHORT";
+    case GL_UNSIGNED_INT: return "GL_UNSIGNED_INT";
+    default: return Integer(value);
+    }
+}
+
+// The program's texts are Latin-1 bytes.
+std::string Utf8FromLatin1(const std::string& latin1)
+{
+    std::string out;
+    for (const unsigned char c : latin1) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// How a kind is listed. args: one letter for each argument shown, n a number
+// to two decimals, i an integer, e an enum's name, s the text in quotes
+// (which is no numbered argument). after: what follows the parentheses.
+// note: what a drawing line draws; with countArg >= 0 followed by that
+// argument's number and the counted thing, one or many.
+struct Listed {
+    const char* args;
+    const char* note = "";
+    int countArg = -1;
+    const char* one = "";
+    const char* many = "";
+    const char* after = "";
+};
+
+constexpr const char* kSixteen = "nnnnnnnnnnnnnnnn";
+
+Listed ListedAs(RecordedKind kind)
+{
+    using K = RecordedKind;
+    switch (kind) {
+    case K::MatrixMode: return {"e"};
+    case K::LoadIdentity:
+    case K::PushMatrix:
+    case K::PopMatrix: return {""};
+    case K::Translatef:
+    case K::Translated:
+    case K::Scalef:
+    case K::Scaled: return {"nnn"};
+    case K::Rotatef:
+    case K::Rotated: return {"nnnn"};
+    case K::MultMatrixf:
+    case K::MultMatrixd:
+    case K::LoadMatrixf:
+    case K::LoadMatrixd: return {kSixteen};
+    case K::LookAt: return {"nnnnnnnnn"};
+    case K::Perspective: return {"nnnn"};
+    case K::Ortho:
+    case K::Frustum: return {"nnnnnn"};
+    case K::Viewport: return {"iiii"};
+    case K::BeginEnd: return {"e", "", 1, "Eckpunkt", "Eckpunkte", " … glEnd()"};
+    case K::DrawArrays: return {"eii", "Vertex-Array, ", 2, "Eckpunkt", "Eckpunkte"};
+    case K::DrawElements: return {"eie", "Vertex-Array, ", 1, "Index", "Indizes"};
+    case K::SolidCube: return {"n", "Würfel"};
+    case K::SolidSphere: return {"nii", "Kugel"};
+    case K::QuadricSphere: return {"nii", "Kugel (Quadrik)"};
+    case K::Cylinder: return {"nnnii", "Zylinder (Quadrik)"};
+    case K::Disk: return {"nnii", "Scheibe (Quadrik)"};
+    case K::PartialDisk: return {"nniinn", "Teilscheibe (Quadrik)"};
+    case K::Text: return {"snn", "Text"};
+    case K::Axes: return {"nnnn", "Koordinatenachsen"};
+    case K::ColorCube: return {"n", "Farbwürfel"};
+    }
+    return {""};
+}
+
+}  // namespace
+
+std::string Decimals(double v, int places)
+{
+    char s[64];
+    std::snprintf(s, sizeof s, "%.*f", places, v);
+    const std::string text = s;
+    // A tiny negative number shows as 0, not as "-0.00".
+    if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-') return text.substr(1);
+    return text;
+}
+
+std::string CallText(const RecordedCall& call)
+{
+    const Listed listed = ListedAs(call.kind);
+    std::string out = std::string(FunctionName(call.kind)) + "(";
+    int i = 0;
+    for (const char* k = listed.args; *k; ++k) {
+        std::string shown;
+        if (*k == 's') {
+            shown = "\"";
+            shown += Utf8FromLatin1(call.text);
+            shown += "\"";
+        } else {
+            if (i >= call.argCount) break;
+            const double v = call.args[i++];
+            shown = *k == 'i' ? Integer(v) : *k == 'e' ? EnumName(v) : Decimals(v, 2);
+        }
+        if (k != listed.args) out += ", ";
+        out += shown;
+    }
+    return out + ")" + listed.after;
+}
+
+std::string DrawnText(const RecordedCall& call)
+{
+    const Listed listed = ListedAs(call.kind);
+    std::string note = listed.note;
+    if (listed.countArg >= 0) {
+        const double n = call.args[listed.countArg];
+        note += Integer(n) + " " + (n == 1 ? listed.one : listed.many);
+    }
+    return note;
+}
+
+std::string ListingLine(const RecordedCall& call)
+{
+    std::string line(static_cast<std::size_t>(2 * call.depth), ' ');
+    line += CallText(call);
+    const std::string drawn = DrawnText(call);
+    if (!drawn.empty()) line += "  — " + drawn;
+    return line;
+}
+
+std::string ListingText(const CallRecord& record)
+{
+    std::string out;
+    for (const RecordedCall& c : record.Calls()) out += ListingLine(c) + "\n";
+    return out;
+}
+
+std::string MatrixCell(const Matrix4& m, int row, int column) { return Decimals(m[column * 4 + row], 3); }
+
+std::string ViewportText(const RecordedCall& call)
+{
+    const int* v = call.viewport;
+    return "Viewport: x " + std::to_string(v[0]) + ", y " + std::to_string(v[1]) + ",\nBreite " + std::to_string(v[2]) +
+           ", Höhe " + std::to_string(v[3]) + "\nMatrixmodus: " + EnumName(call.matrixMode);
+}

@@ -1,0 +1,26 @@
+// The text of a record: the one place that writes the calls, their numbers
+// and the names of their enums, for the window "Transformationen", its
+// "Kopieren" and the snapshot tool's --explain. All text is UTF-8.
+#pragma once
+
+#include "render/record/CallRecord.h"
+
+#include <string>
+
+// The call as the frame made it, e.g. "glScalef(1.90, 1.10, 1.10)" (numbers
+// to two decimals).
+std::string CallText(const RecordedCall& call);
+// What a drawing line draws, in German ("Farbwürfel"); empty for matrix calls.
+std::string DrawnText(const RecordedCall& call);
+// The listing's line: indentation, call and what it draws.
+std::string ListingLine(const RecordedCall& call);
+// All lines, one per call, each ended by a newline.
+std::string ListingText(const CallRecord& record);
+
+// A number to the given decimals; a tiny negative number shows as 0
+// ("0.00", not "-0.00").
+std::string Decimals(double v, int places);
+// A cell of a matrix table: element (row, column) to three decimals.
+std::string MatrixCell(const Matrix4& m, int row, int column);
+// The viewport and matrix mode in force at a line, on three lines.
+std::string ViewportText(const RecordedCall& call);

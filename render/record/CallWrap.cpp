@@ -1,0 +1,79 @@
+// The link-time wrappers of the calls of RecordedCalls.def. A program that
+// records is linked with --wrap=NAME for each row (CMakeLists.txt reads them
+// from the table): its calls of NAME reach __wrap_NAME here, which passes the
+// call on to the real NAME (__real_NAME). While no record is active that is
+// all they do, after one test of a pointer; while one is, Pass adds the call
+// to the record first. Pass is the one place a call goes through on its way
+// to OpenGL. OpenGL, GLU and freeglut themselves are not affected, so the
+// calls that gluLookAt or glutSolidCube make inside their libraries are not
+// recorded.
+#include "render/record/CallRecord.h"
+
+#include "gltools/GLTools.h"
+
+#include <GL/freeglut.h>
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <type_traits>
+
+namespace {
+
+// A call of the table while a record is active: added, then made. The calls
+// a drawing tool makes inside are no lines of their own.
+template <class Call>
+void Pass(CallRecord& record, RecordedKind kind, const NotedValues& noted, Call call)
+{
+    record.Add(kind, noted);
+    if (RoleOf(kind) != CallRole::Tool) {
+        call();
+        return;
+    }
+    record.EnterTool();
+    call();
+    record.LeaveTool();
+}
+
+enum class BlockRole { Vertex, End };
+
+// A vertex counts into the open glBegin line before it is made; glEnd closes
+// that line once it is made.
+template <BlockRole role, class Call>
+void PassBlock(CallRecord& record, Call call)
+{
+    if constexpr (role == BlockRole::Vertex) record.AddVertex();
+    call();
+    if constexpr (role == BlockRole::End) record.EndBlock();
+}
+
+}  // namespace
+
+// Each row's parameters are those of its declaration in the library's header
+// (or the program's own, for the tools): a row that differs fails here.
+#define WG_CALL(function, kind, role, params, args, noted) \
+    static_assert(std::is_same_v<decltype(function), void params>, #function ": parameters differ from its header");
+#define WG_BLOCK(function, role, params, args) \
+    static_assert(std::is_same_v<decltype(function), void params>, #function ": parameters differ from its header");
+#include "render/record/RecordedCalls.def"
+
+// A wrapper: with no record active the call goes straight on; with one, the
+// statement `recorded` sees the record as r.
+#define WG_WRAPPER(function, params, args, recorded) \
+    void __real_##function params;                   \
+    void __wrap_##function params                    \
+    {                                                \
+        CallRecord* r = ActiveCallRecord;            \
+        if (r == nullptr) [[likely]]                 \
+            return __real_##function args;           \
+        recorded;                                    \
+    }
+
+extern "C" {
+
+#define WG_CALL(function, kind, role, params, args, noted) \
+    WG_WRAPPER(function, params, args, Pass(*r, RecordedKind::kind, NotedValues noted, [&] { __real_##function args; }))
+#define WG_BLOCK(function, role, params, args) \
+    WG_WRAPPER(function, params, args, PassBlock<BlockRole::role>(*r, [&] { __real_##function args; }))
+#include "render/record/RecordedCalls.def"
+
+}  // extern "C"
