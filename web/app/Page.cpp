@@ -10,10 +10,10 @@
 #include "app/state/FrameInputs.h"
 #include "app/state/SpinText.h"
 #include "gltools/PixelScale.h"
-#include "render/record/CallListing.h"
-#include "render/record/CallRecord.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
+#include "render/record/CallListing.h"
+#include "render/record/CallRecord.h"
 #include "web/gl/GLState.h"
 
 #include <emscripten/emscripten.h>
