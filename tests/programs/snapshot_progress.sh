@@ -118,8 +118,11 @@ if rc != 0:
     err(f'ticks and frames: exit code {rc}')
 check_lines('ticks and frames', data, ticks + frames)
 
-# A short run on a terminal: nothing.
-rc, data = run_on_terminal(small + ['--ticks', '5', '--out', f'{tmp}/short.png'])
+# A short run on a terminal: nothing. One tick is done with its first step,
+# leaving nothing to go, however slow the machine (five ticks took over a
+# second in the sanitizer build on a busy machine, and then rightly showed
+# the line).
+rc, data = run_on_terminal(small + ['--ticks', '1', '--out', f'{tmp}/short.png'])
 if rc != 0 or data:
     err(f'short run: exit code {rc}, wrote {data[:200]!r}')
 
