@@ -293,10 +293,12 @@ void CallChanges::Flush(CallRecord& record)
 
 ChangeThisFrame::ChangeThisFrame(CallRecord* r, CallChanges* c)
 {
-    if (!r || !c || c->Empty()) return;
+    if (!r || !c) return;
+    // A frame without changes notes none either.
+    c->StartFrame();
+    if (c->Empty()) return;
     record = r;
     changes = c;
-    changes->StartFrame();
     ActiveCallChanges = changes;
 }
 

@@ -138,7 +138,8 @@ void MakeMatrixCall(RecordedKind kind, const double* args);
 
 // The frame drawn while it lives is drawn with the changes in force, when
 // there are any and the frame is recorded (record not null): the window and
-// the snapshot tool put one inside their RecordThisFrame.
+// the snapshot tool put one inside their RecordThisFrame. The notes of the
+// frame before are dropped in any case.
 class ChangeThisFrame {
 public:
     ChangeThisFrame(CallRecord* record, CallChanges* changes);

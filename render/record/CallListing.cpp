@@ -186,16 +186,17 @@ std::string ChangeText(const RecordedCall& call, const ChangeNote& note)
     return text;
 }
 
+std::string ListingLine(const RecordedCall& call, const ChangeNote* note)
+{
+    return note ? ListingLine(call) + "  ← " + ChangeText(call, *note) : ListingLine(call);
+}
+
 std::string ListingText(const CallRecord& record, const CallChanges& changes)
 {
     std::string out;
     const std::vector<RecordedCall>& calls = record.Calls();
-    for (std::size_t row = 0; row < calls.size(); ++row) {
-        out += ListingLine(calls[row]);
-        if (const ChangeNote* note = changes.NoteAt(static_cast<int>(row)))
-            out += "  ← " + ChangeText(calls[row], *note);
-        out += "\n";
-    }
+    for (std::size_t row = 0; row < calls.size(); ++row)
+        out += ListingLine(calls[row], changes.NoteAt(static_cast<int>(row))) + "\n";
     return out;
 }
 

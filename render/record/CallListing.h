@@ -24,8 +24,10 @@ std::string ListingText(const CallRecord& record);
 // 1.10)", joined by commas).
 std::string PassedText(const RecordedCall& call, const ChangeNote& note);
 std::string ChangeText(const RecordedCall& call, const ChangeNote& note);
-// All lines as ListingText, each changed line followed by "  ← " and its
-// ChangeText.
+// The listing's line, followed by "  ← " and the ChangeText where a change
+// made something of it (note not null).
+std::string ListingLine(const RecordedCall& call, const ChangeNote* note);
+// All lines as ListingText, the changed ones with what was made of them.
 std::string ListingText(const CallRecord& record, const CallChanges& changes);
 
 // A number to the given decimals; a tiny negative number shows as 0
