@@ -134,6 +134,9 @@ TEST_F(ListingEditorTest, ArgumentsEditedWithEnterOrADoubleClickAndUndoneByZurue
               QString::fromUtf8("glScalef(3.00, 1.10, 1.10)  ← vorher glScalef(1.10, 1.10, 1.10)"));
     EXPECT_EQ(form->windowTitle(), kChangedCaption);
     EXPECT_TRUE(Window()->Editor->ResetButton->isEnabled());
+    EXPECT_TRUE(Window()->ListingText().contains(
+        QString::fromUtf8("\nglScalef(3.00, 1.10, 1.10)  ← vorher glScalef(1.10, 1.10, 1.10)\n")))
+        << "Kopieren copies the marks too";
     QTest::qWait(50);
     EXPECT_FALSE(IsBackground(PicturePixel(px, py))) << "the cube did not stretch to the probe";
     form->Timer1Timer();
