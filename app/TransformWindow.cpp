@@ -1,5 +1,6 @@
 #include "TransformWindow.h"
 
+#include "app/ListingEditor.h"
 #include "render/record/CallListing.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ TransformWindow::TransformWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     setWindowTitle(QStringLiteral("Transformationen"));
     // Opened from the keyboard, it leaves the focus where it was.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    Editor = new ListingEditor(this);
 
     // F1 from anywhere in the program, also from a spin field, which never
     // sees the key.
@@ -115,6 +117,7 @@ void TransformWindow::Build()
     StepButton->setEnabled(false);
     CopyButton = new QPushButton(QStringLiteral("Kopieren"), this);
     for (QPushButton* b : {PauseButton, StepButton, CopyButton}) b->setAutoDefault(false);
+    Editor->Attach(Calls, this);
 
     auto* matrices = new QVBoxLayout();
     matrices->addWidget(MatrixCaption);
@@ -128,6 +131,7 @@ void TransformWindow::Build()
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(PauseButton);
     buttons->addWidget(StepButton);
+    buttons->addWidget(Editor->ResetButton);
     buttons->addStretch(1);
     buttons->addWidget(CopyButton);
 
@@ -166,11 +170,13 @@ void TransformWindow::Toggle()
 
 bool TransformWindow::Showing() const { return Calls && isVisible(); }
 
-void TransformWindow::ShowRecord(const CallRecord& record)
+void TransformWindow::ShowRecord(const CallRecord& record, const CallChanges* changes)
 {
     shown = &record;
+    shownChanges = changes;
     ++framesShown;
     ShowCalls();
+    Editor->ShowMarks(record, changes);
 }
 
 QString TransformWindow::ListingText() const { return QString::fromStdString(listing); }
@@ -178,7 +184,7 @@ QString TransformWindow::ListingText() const { return QString::fromStdString(lis
 void TransformWindow::ShowCalls()
 {
     const std::vector<RecordedCall>& calls = shown->Calls();
-    listing = ::ListingText(*shown);
+    listing = shownChanges ? ::ListingText(*shown, *shownChanges) : ::ListingText(*shown);
     const int row = Calls->currentRow();
     const int count = static_cast<int>(calls.size());
     // The same lines are rewritten in place, and only where they changed, so
@@ -187,7 +193,8 @@ void TransformWindow::ShowCalls()
     while (Calls->count() > count) delete Calls->takeItem(Calls->count() - 1);
     int longest = 0;
     for (int i = 0; i < count; ++i) {
-        const QString line = QString::fromStdString(ListingLine(calls[static_cast<std::size_t>(i)]));
+        const QString line = QString::fromStdString(
+            ListingLine(calls[static_cast<std::size_t>(i)], shownChanges ? shownChanges->NoteAt(i) : nullptr));
         longest = std::max(longest, static_cast<int>(line.size()));
         if (i < Calls->count()) {
             if (Calls->item(i)->text() != line) Calls->item(i)->setText(line);

@@ -8,6 +8,7 @@
 // reads: the frame's calls and pictures are the same whether it is open or not.
 #pragma once
 
+#include "render/record/CallChanges.h"
 #include "render/record/CallRecord.h"
 
 #include <QWidget>
@@ -16,6 +17,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class ListingEditor;
 
 class TransformWindow : public QWidget {
     Q_OBJECT
@@ -26,9 +28,10 @@ public:
 
     // Whether it is shown, and so wants each frame's record.
     bool Showing() const;
-    // Shows the calls of the frame just recorded; the record must stay until
-    // the next one is shown.
-    void ShowRecord(const CallRecord& record);
+    // Shows the calls of the frame just recorded, and what the changes it
+    // was made with (if any) made of them; record and changes must stay
+    // until the next one is shown.
+    void ShowRecord(const CallRecord& record, const CallChanges* changes = nullptr);
     // Shows whether the clock is stopped: "Weiter" and "Schritt", or "Anhalten".
     void ShowPaused(bool paused);
 
@@ -46,6 +49,8 @@ public:
     QPushButton* PauseButton = nullptr;  // "Anhalten" / "Weiter"
     QPushButton* StepButton = nullptr;   // "Schritt"
     QPushButton* CopyButton = nullptr;   // "Kopieren"
+    // Trying changes in the listing; it asks for them through its OnEdit.
+    ListingEditor* Editor = nullptr;
 
 signals:
     // Shown by F1: the frame as it is now is wanted at once.
@@ -71,6 +76,7 @@ private:
     void ShowMatrices();
 
     const CallRecord* shown = nullptr;  // the record of the last frame shown
-    std::string listing;                // of the calls shown
+    const CallChanges* shownChanges = nullptr;
+    std::string listing;  // of the calls shown
     int framesShown = 0;
 };

@@ -1,9 +1,11 @@
 #include "WUERFELGEOMETRIK_U.h"
 
 #include "app/GLPicture.h"
+#include "app/ListingEditor.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
 #include "app/TransformWindow.h"
+#include "app/state/Caption.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
 #include "render/record/CallRecord.h"
@@ -145,11 +147,13 @@ void TForm1::ConnectHandlers()
     connect(Transforms, &TransformWindow::Opened, this, &TForm1::FormPaint);
     connect(Transforms, &TransformWindow::PauseClicked, this, &TForm1::PauseClick);
     connect(Transforms, &TransformWindow::StepClicked, this, &TForm1::StepClick);
-    // Closed, it leaves no stopped clock behind.
+    // Closed, it leaves no stopped clock and no change behind.
     connect(Transforms, &TransformWindow::Closed, this, [this] {
         Pause.Paused = false;
         Transforms->ShowPaused(false);
+        UndoChanges();
     });
+    Transforms->Editor->OnEdit = [this](const ListingEdit& e) { return EditCalls(e); };
 }
 
 void TForm1::FormCreate()
@@ -239,12 +243,42 @@ void TForm1::FormPaint()
     // While the window "Transformationen" is open, each frame's calls are
     // recorded and shown there.
     const bool listed = Transforms->Showing();
+    // The changes tried belong to the example they were tried on.
+    if (Changes.Example != DemoState.CurrentExample) UndoChanges();
     {
         const RecordThisFrame recording(listed ? &Record : nullptr);
+        const ChangeThisFrame changing(listed ? &Record : nullptr, &Changes);
         ::FormPaint(DemoState, in, surface);
     }
-    if (listed) Transforms->ShowRecord(Record);
+    if (listed) Transforms->ShowRecord(Record, &Changes);
 }
+
+bool TForm1::EditCalls(const ListingEdit& e)
+{
+    if (Changes.Empty()) Changes.Example = DemoState.CurrentExample;
+    const FrameLayout layout = Changes.Layout(Record);
+    std::string why;
+    bool made = true;
+    switch (e.kind) {
+    case ListingEdit::Arguments: made = Changes.SetArguments(layout, e.row, e.args, why); break;
+    case ListingEdit::Off: made = Changes.SetOff(layout, e.row, e.off, why); break;
+    case ListingEdit::Swap: made = Changes.Swap(layout, e.row, why); break;
+    case ListingEdit::Reset: Changes.Clear(); break;
+    }
+    if (!made) return false;
+    ShowCaption();
+    FormPaint();
+    return true;
+}
+
+void TForm1::UndoChanges()
+{
+    if (Changes.Empty()) return;
+    Changes.Clear();
+    ShowCaption();
+}
+
+void TForm1::ShowCaption() { setWindowTitle(QString::fromStdString(WindowCaption(false, !Changes.Empty()))); }
 
 void TForm1::Timer1Timer()
 {

@@ -7,6 +7,7 @@
 #include "app/WindowControls.h"
 #include "app/state/ClockPause.h"
 #include "app/state/DemoState.h"
+#include "render/record/CallChanges.h"
 #include "render/record/CallRecord.h"
 
 #include <QMainWindow>
@@ -16,6 +17,7 @@ class QOpenGLContext;
 class QTimer;
 class QWidget;
 class TransformWindow;
+struct ListingEdit;
 
 class TForm1 : public QMainWindow, public WindowControls {
     Q_OBJECT
@@ -46,6 +48,9 @@ public:
     TransformWindow* Transforms;
     CallRecord Record;
     TClockPause Pause;
+    // The changes tried in the window "Transformationen", in force in the
+    // frames it lists; undone when it closes or another example is chosen.
+    CallChanges Changes;
 
 public slots:
     void Timer1Timer();
@@ -77,6 +82,11 @@ private:
     // Pause and single step from the window "Transformationen".
     void PauseClick();
     void StepClick();
+    // An edit of the listing: made on the changes, then the frame drawn with
+    // them at once; false when the line cannot take it.
+    bool EditCalls(const ListingEdit& edit);
+    void UndoChanges();
+    void ShowCaption();
 
     QWidget* client = nullptr;
     QWidget* pictureContainer = nullptr;

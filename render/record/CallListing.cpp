@@ -1,5 +1,6 @@
 #include "CallListing.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -162,6 +163,40 @@ std::string ListingText(const CallRecord& record)
 {
     std::string out;
     for (const RecordedCall& c : record.Calls()) out += ListingLine(c) + "\n";
+    return out;
+}
+
+std::string PassedText(const RecordedCall& call, const ChangeNote& note)
+{
+    RecordedCall passed = call;
+    if (note.changed) {
+        passed.argCount = note.count;
+        std::copy(note.passed, note.passed + note.count, passed.args);
+    }
+    return CallText(passed);
+}
+
+std::string ChangeText(const RecordedCall& call, const ChangeNote& note)
+{
+    std::string text;
+    const auto add = [&text](const std::string& what) { text += (text.empty() ? "" : ", ") + what; };
+    if (note.off) add("ausgeschaltet");
+    if (note.moved) add("verschoben von Zeile " + std::to_string(note.ordinal + 1));
+    if (note.changed) add("vorher " + PassedText(call, note));
+    return text;
+}
+
+std::string ListingLine(const RecordedCall& call, const ChangeNote* note)
+{
+    return note ? ListingLine(call) + "  ← " + ChangeText(call, *note) : ListingLine(call);
+}
+
+std::string ListingText(const CallRecord& record, const CallChanges& changes)
+{
+    std::string out;
+    const std::vector<RecordedCall>& calls = record.Calls();
+    for (std::size_t row = 0; row < calls.size(); ++row)
+        out += ListingLine(calls[row], changes.NoteAt(static_cast<int>(row))) + "\n";
     return out;
 }
 

@@ -3,6 +3,7 @@
 // "Kopieren" and the snapshot tool's --explain. All text is UTF-8.
 #pragma once
 
+#include "render/record/CallChanges.h"
 #include "render/record/CallRecord.h"
 
 #include <string>
@@ -16,6 +17,18 @@ std::string DrawnText(const RecordedCall& call);
 std::string ListingLine(const RecordedCall& call);
 // All lines, one per call, each ended by a newline.
 std::string ListingText(const CallRecord& record);
+
+// A line that changes made (CallChanges.h): the call as the example passed
+// it ("glScalef(1.90, 1.10, 1.10)"), and what was made of it, in German
+// ("ausgeschaltet", "verschoben von Zeile 14", "vorher glScalef(1.90, 1.10,
+// 1.10)", joined by commas).
+std::string PassedText(const RecordedCall& call, const ChangeNote& note);
+std::string ChangeText(const RecordedCall& call, const ChangeNote& note);
+// The listing's line, followed by "  ← " and the ChangeText where a change
+// made something of it (note not null).
+std::string ListingLine(const RecordedCall& call, const ChangeNote* note);
+// All lines as ListingText, the changed ones with what was made of them.
+std::string ListingText(const CallRecord& record, const CallChanges& changes);
 
 // A number to the given decimals; a tiny negative number shows as 0
 // ("0.00", not "-0.00").

@@ -32,7 +32,7 @@ CallRecord::Stack& CallRecord::Current()
     return modelview;
 }
 
-void CallRecord::Add(RecordedKind kind, const NotedValues& values)
+void CallRecord::Add(RecordedKind kind, const NotedValues& values, bool made)
 {
     if (RoleOf(kind) != CallRole::Matrix && toolDepth > 0) return;
     RecordedCall call;
@@ -40,7 +40,7 @@ void CallRecord::Add(RecordedKind kind, const NotedValues& values)
     call.argCount = values.count;
     for (int i = 0; i < values.count; ++i) call.args[i] = values.values[i];
     if (values.text) call.text = values.text;
-    Apply(call);
+    Apply(call, made);
 }
 
 void CallRecord::AddVertex()
@@ -59,7 +59,7 @@ namespace {
 constexpr std::size_t kStackLimit = 32;
 }
 
-void CallRecord::Apply(RecordedCall& call)
+void CallRecord::Apply(RecordedCall& call, bool made)
 {
     const double* a = call.args;
     Stack& stack = Current();
@@ -74,6 +74,12 @@ void CallRecord::Apply(RecordedCall& call)
         return static_cast<int>(modelview.matrices.size() + projection.matrices.size() + texture.matrices.size()) - 3;
     };
     call.depth = depth();
+    // A call left out is listed where it stands and changes nothing.
+    if (!made) {
+        Finish(call);
+        calls.push_back(std::move(call));
+        return;
+    }
     // Only the matrix and viewport calls change what is in force.
     switch (call.kind) {
     case RecordedKind::MatrixMode: {

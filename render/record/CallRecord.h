@@ -123,9 +123,10 @@ public:
     // with that line's record (for tests that compare with OpenGL's state).
     std::function<void(const RecordedCall&)> OnDraw;
 
-    // Used by the wrappers while this record is active: a call of the table;
-    // a vertex of the open glBegin block, and its glEnd.
-    void Add(RecordedKind kind, const NotedValues& values);
+    // Used by the wrappers while this record is active: a call of the table
+    // (made false: a call a change leaves out, listed but not in force); a
+    // vertex of the open glBegin block, and its glEnd.
+    void Add(RecordedKind kind, const NotedValues& values, bool made = true);
     void AddVertex();
     void EndBlock();
     // Calls of the drawing tools made inside another tool's drawing (the
@@ -138,7 +139,7 @@ private:
         std::vector<Matrix4> matrices{IdentityMatrix()};
     };
     Stack& Current();
-    void Apply(RecordedCall& call);
+    void Apply(RecordedCall& call, bool made);
     void Finish(RecordedCall& call);
 
     std::vector<RecordedCall> calls;

@@ -3,10 +3,11 @@
 // from the table): its calls of NAME reach __wrap_NAME here, which passes the
 // call on to the real NAME (__real_NAME). While no record is active that is
 // all they do, after one test of a pointer; while one is, Pass adds the call
-// to the record first. Pass is the one place a call goes through on its way
+// to the record first, or lets the changes in force make it (CallChanges.h). Pass is the one place a call goes through on its way
 // to OpenGL. OpenGL, GLU and freeglut themselves are not affected, so the
 // calls that gluLookAt or glutSolidCube make inside their libraries are not
 // recorded.
+#include "render/record/CallChanges.h"
 #include "render/record/CallRecord.h"
 
 #include "gltools/GLTools.h"
@@ -24,6 +25,9 @@ namespace {
 template <class Call>
 void Pass(CallRecord& record, RecordedKind kind, const NotedValues& noted, Call call)
 {
+    // Changes tried on the frame (CallChanges.h) take over the calls they concern.
+    if (ActiveCallChanges && ActiveCallChanges->Take(record, kind, noted)) [[unlikely]]
+        return;
     record.Add(kind, noted);
     if (RoleOf(kind) != CallRole::Tool) {
         call();
@@ -77,3 +81,26 @@ extern "C" {
 #include "render/record/RecordedCalls.def"
 
 }  // extern "C"
+
+// A changeable call made as a change wants it, past its wrapper.
+void MakeMatrixCall(RecordedKind kind, const double* a)
+{
+    const auto f = [a](int i) { return static_cast<GLfloat>(a[i]); };
+    using K = RecordedKind;
+    switch (kind) {
+    case K::LoadIdentity: __real_glLoadIdentity(); break;
+    case K::PushMatrix: __real_glPushMatrix(); break;
+    case K::PopMatrix: __real_glPopMatrix(); break;
+    case K::Translatef: __real_glTranslatef(f(0), f(1), f(2)); break;
+    case K::Translated: __real_glTranslated(a[0], a[1], a[2]); break;
+    case K::Rotatef: __real_glRotatef(f(0), f(1), f(2), f(3)); break;
+    case K::Rotated: __real_glRotated(a[0], a[1], a[2], a[3]); break;
+    case K::Scalef: __real_glScalef(f(0), f(1), f(2)); break;
+    case K::Scaled: __real_glScaled(a[0], a[1], a[2]); break;
+    case K::LookAt: __real_gluLookAt(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]); break;
+    case K::Perspective: __real_gluPerspective(a[0], a[1], a[2], a[3]); break;
+    case K::Ortho: __real_glOrtho(a[0], a[1], a[2], a[3], a[4], a[5]); break;
+    case K::Frustum: __real_glFrustum(a[0], a[1], a[2], a[3], a[4], a[5]); break;
+    default: break;
+    }
+}

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -44,6 +46,14 @@ std::string SnapshotUsage()
            "  --explain FILE       write the calls of the frame written last (its matrix calls and what it draws, as "
            "the\n"
            "                       window \"Transformationen\" lists them) to FILE as UTF-8 text\n"
+           "  --change LINE:ARGS   make the call on line LINE of --explain's listing with the arguments ARGS\n"
+           "                       (comma-separated numbers, as many as the call takes), e.g. --change 14:3,1.1,1.1\n"
+           "  --drop LINE          leave the call on line LINE out (a glPushMatrix or glPopMatrix with its partner)\n"
+           "  --swap LINE          make the calls on lines LINE and LINE+1 in the other order\n"
+           "                       These take the matrix calls only (translations, rotations, scales, glLoadIdentity,\n"
+           "                       glPushMatrix, glPopMatrix, gluLookAt, gluPerspective, glOrtho, glFrustum), by the\n"
+           "                       lines of the frame with the changes given before them; they apply to the frames\n"
+           "                       written, and --explain lists the changed calls\n"
            "  --help               this text\n"
            "  --version            the version\n";
 }
@@ -90,6 +100,18 @@ bool OtherPictureType(const std::string& path)
     for (const char* other : kOthers)
         if (ending == other) return true;
     return false;
+}
+
+// A number of a change's arguments: decimal (a point, whatever the locale),
+// finite, the whole text.
+bool ReadDecimal(const std::string& text, double& value)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    if (first == last || *first == '+') return false;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && ptr == last && std::isfinite(value);
 }
 
 // Where a name leads (through links, . and ..), also for a file that does
@@ -217,6 +239,29 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
         } else if (a == "--explain") {
             if (!value(v) || v.empty()) return bad("--explain needs a file name");
             o.explain = v;
+        } else if (a == "--change" || a == "--drop" || a == "--swap") {
+            SnapshotChange c;
+            c.kind = a == "--change" ? SnapshotChange::Change
+                     : a == "--drop" ? SnapshotChange::Drop
+                                     : SnapshotChange::Swap;
+            if (!value(v))
+                return bad(a + (c.kind == SnapshotChange::Change ? " needs LINE:ARGS" : " needs a line number"));
+            c.given = a + " '" + v + "'";
+            std::string line = v;
+            if (c.kind == SnapshotChange::Change) {
+                const std::size_t colon = v.find(':');
+                const char* expected = "expected LINE:ARGS, e.g. 14:3,1.1,1.1";
+                if (colon == std::string::npos) return bad("malformed change '" + v + "' (" + expected + ")");
+                line = v.substr(0, colon);
+                for (const std::string& part : Split(v.substr(colon + 1), ',')) {
+                    double x = 0;
+                    if (!ReadDecimal(part, x)) return bad("malformed change '" + v + "' (" + expected + ")");
+                    c.args.push_back(x);
+                }
+            }
+            if (!ReadNumber("line", line, 1, kIntMax, c.line, error, v, "a line number of --explain", "1 or more"))
+                return std::nullopt;
+            o.changes.push_back(c);
         } else if (!a.empty() && a[0] == '-' && a != "0") {
             return bad("unknown option '" + a + "'");
         } else {

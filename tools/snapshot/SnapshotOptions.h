@@ -7,6 +7,15 @@
 #include <string>
 #include <vector>
 
+// A change of the frame's calls by a line of --explain (1-based): other
+// arguments, the call left out, or the call swapped with the next line.
+struct SnapshotChange {
+    enum Kind { Change, Drop, Swap } kind = Change;
+    int line = 0;
+    std::vector<double> args;  // Change
+    std::string given;         // the option and its value as given, for messages
+};
+
 struct SnapshotOptions {
     std::optional<ExampleItem> example;  // none: example 0
     std::string out;
@@ -21,9 +30,10 @@ struct SnapshotOptions {
     std::optional<ValueReset> values;  // default: what the example's menu sets
     std::vector<std::optional<ExampleItem>> after;
     long ticks = 0;
-    int frames = 0;       // 0: one picture in out; N: N tick frames
-    int pixelRatio = 1;   // device pixels per pixel: the PNG is size * ratio
-    std::string explain;  // the listing of the calls of the last frame, if not empty
+    int frames = 0;                       // 0: one picture in out; N: N tick frames
+    int pixelRatio = 1;                   // device pixels per pixel: the PNG is size * ratio
+    std::string explain;                  // the listing of the calls of the last frame, if not empty
+    std::vector<SnapshotChange> changes;  // in the order given, for the frames written
 };
 
 // The largest --pixel-ratio, and the largest picture in device pixels.

@@ -7,6 +7,7 @@
 
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
+#include "render/record/CallChanges.h"
 #include "render/record/CallListing.h"
 #include "render/record/CallRecord.h"
 #include "tools/offscreen/OffscreenGL.h"
@@ -41,6 +42,38 @@ void Choose(FrameInputs& in, const std::optional<ExampleItem>& item)
     ChooseExample(DemoState, in, *item);
 }
 
+// The changes of the command line, by the lines of the frame as the example
+// makes it now (drawn once more, as a repaint would, to read them): false
+// with a message naming the option when one cannot be made.
+bool TakeChanges(const SnapshotOptions& o, const FrameInputs& in, FrameSurface& surface, CallChanges& changes,
+                 std::string& error)
+{
+    CallRecord plain;
+    {
+        const RecordThisFrame recording(&plain);
+        FormPaint(DemoState, in, surface);
+    }
+    const FrameLayout layout = changes.Layout(plain);
+    const int lines = static_cast<int>(layout.size());
+    for (const SnapshotChange& c : o.changes) {
+        std::string why;
+        if (c.line > lines) {
+            error = c.given + ": no line " + std::to_string(c.line) + " (the frame has " + std::to_string(lines) +
+                    " lines)";
+            return false;
+        }
+        const int row = c.line - 1;
+        const bool made = c.kind == SnapshotChange::Change ? changes.SetArguments(layout, row, c.args, why)
+                          : c.kind == SnapshotChange::Drop ? changes.SetOff(layout, row, true, why)
+                                                           : changes.Swap(layout, row, why);
+        if (!made) {
+            error = c.given + ": line " + std::to_string(c.line) + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
 // The picture drawn last as the bytes of a PNG file.
 QByteArray Png(OffscreenGL& gl, int width, int height, int pixelRatio)
 {
@@ -63,9 +96,9 @@ QByteArray Png(OffscreenGL& gl, int width, int height, int pixelRatio)
 // The picture drawn last to path, and with explain non-empty the listing of
 // its record too, each beside its name for now.
 bool WritePicture(OutputFiles& files, OffscreenGL& gl, const SnapshotOptions& o, const std::string& path,
-                  const CallRecord* listed, std::string& error)
+                  const CallRecord* listed, const CallChanges& changes, std::string& error)
 {
-    if (listed && !files.Write(o.explain, ListingText(*listed), error)) return false;
+    if (listed && !files.Write(o.explain, ListingText(*listed, changes), error)) return false;
     const QByteArray png = Png(gl, o.width * o.pixelRatio, o.height * o.pixelRatio, o.pixelRatio);
     if (png.isEmpty()) {
         error = "cannot write '" + path + "': the PNG could not be made";
@@ -98,9 +131,12 @@ int main(int argc, char** argv)
         if (const std::string why = WhyNotWritable(file); !why.empty())
             return Fail(2, "cannot write '" + file + "': " + why);
     }
-    // The calls of the frame written last, for --explain.
+    // The calls of the frame written last, for --explain; the frames written
+    // are recorded too when changes are made to them.
     CallRecord record;
     const CallRecord* listed = o.explain.empty() ? nullptr : &record;
+    CallChanges changes;
+    CallRecord* changed = o.changes.empty() ? nullptr : &record;
 
     // The picture in device pixels; --size and --outer-width stay in the
     // pixels of a 96-dpi screen, as the window's logical pixels do.
@@ -138,14 +174,19 @@ int main(int argc, char** argv)
         FormPaint(DemoState, in, *gl);
         progress.Step();
     }
+    if (changed && !TakeChanges(o, in, *gl, changes, error)) {
+        progress.Finish();
+        return Fail(2, error + " (see --help)");
+    }
     OutputFiles files;
     if (o.frames == 0) {
         progress.Finish();
         {
-            const RecordThisFrame recording(listed ? &record : nullptr);
+            const RecordThisFrame recording(listed || changed ? &record : nullptr);
+            const ChangeThisFrame changing(changed, &changes);
             FormPaint(DemoState, in, *gl);
         }
-        if (!WritePicture(files, *gl, o, o.out, listed, error) || !files.Commit(error)) return Fail(2, error);
+        if (!WritePicture(files, *gl, o, o.out, listed, changes, error) || !files.Commit(error)) return Fail(2, error);
         return 0;
     }
     // One tick per frame, as the timer runs them: advance, draw, keep the
@@ -154,11 +195,12 @@ int main(int argc, char** argv)
         state::Timer1Timer(DemoState);
         const bool last = k == o.frames;
         {
-            const RecordThisFrame recording(last && listed ? &record : nullptr);
+            const RecordThisFrame recording((last && listed) || changed ? &record : nullptr);
+            const ChangeThisFrame changing(changed, &changes);
             FormPaint(DemoState, in, *gl);
         }
         const std::string path = FramePath(o.out, k);
-        if (!WritePicture(files, *gl, o, path, last ? listed : nullptr, error) || !files.Commit(error)) {
+        if (!WritePicture(files, *gl, o, path, last ? listed : nullptr, changes, error) || !files.Commit(error)) {
             progress.Finish();
             for (int j = 1; j < k; ++j) unlink(FramePath(o.out, j).c_str());
             return Fail(2, error);

@@ -95,6 +95,17 @@ TEST(SnapshotOptions, EachBadArgumentSaysWhatIsWrong)
          "--explain './a.png' names the file of a picture ('sub/../a.png')"},
         {"5.4 --out anim.png --frames 12 --explain anim-0012.png",
          "--explain 'anim-0012.png' names the file of a picture ('anim-0012.png')"},
+        {"5.4 --out a.png --change 14", "malformed change '14' (expected LINE:ARGS, e.g. 14:3,1.1,1.1)"},
+        {"5.4 --out a.png --change 14:3,,1", "malformed change '14:3,,1' (expected LINE:ARGS, e.g. 14:3,1.1,1.1)"},
+        {"5.4 --out a.png --change 14:3,1e999,1",
+         "malformed change '14:3,1e999,1' (expected LINE:ARGS, e.g. 14:3,1.1,1.1)"},
+        {"5.4 --out a.png --change 14:3,1;5", "malformed change '14:3,1;5' (expected LINE:ARGS, e.g. 14:3,1.1,1.1)"},
+        {"5.4 --out a.png --change 6:", "malformed change '6:' (expected LINE:ARGS, e.g. 14:3,1.1,1.1)"},
+        {"5.4 --out a.png --change x:1", "malformed line 'x:1' (a line number of --explain)"},
+        {"5.4 --out a.png --change", "--change needs LINE:ARGS"},
+        {"5.4 --out a.png --drop 0", "line '0' out of range (1 or more)"},
+        {"5.4 --out a.png --drop -2", "line '-2' out of range (1 or more)"},
+        {"5.4 --out a.png --swap", "--swap needs a line number"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -104,6 +115,22 @@ TEST(SnapshotOptions, EachBadArgumentSaysWhatIsWrong)
     // The frames' names not taken by the listing are free for it.
     std::string error;
     EXPECT_TRUE(ParseSnapshotOptions(Words("5.4 --out anim.png --frames 12 --explain anim-0013.png"), error)) << error;
+}
+
+TEST(SnapshotOptions, ReadsTheChangesInTheirOrder)
+{
+    std::string error;
+    const auto o = ParseSnapshotOptions(Words("5.24 --out a.png --change 22:-60.5,1,0,+0 --swap 13 --drop 11"), error);
+    ASSERT_TRUE(o) << error;
+    ASSERT_EQ(o->changes.size(), 3u);
+    EXPECT_EQ(o->changes[0].kind, SnapshotChange::Change);
+    EXPECT_EQ(o->changes[0].line, 22);
+    EXPECT_EQ(o->changes[0].args, (std::vector<double>{-60.5, 1, 0, 0}));
+    EXPECT_EQ(o->changes[0].given, "--change '22:-60.5,1,0,+0'");
+    EXPECT_EQ(o->changes[1].kind, SnapshotChange::Swap);
+    EXPECT_EQ(o->changes[1].line, 13);
+    EXPECT_EQ(o->changes[2].kind, SnapshotChange::Drop);
+    EXPECT_EQ(o->changes[2].line, 11);
 }
 
 TEST(SnapshotOptions, HelpNamesEveryExampleOfTheTable)

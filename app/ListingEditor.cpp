@@ -1,0 +1,311 @@
+#include "ListingEditor.h"
+
+#include "render/record/CallListing.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include <cmath>
+
+namespace {
+
+// A line's check box: none (no matrix call that can change), the call made,
+// the call left out.
+constexpr int kStateRole = Qt::UserRole;
+enum LineState { kNoBox = 0, kMade = 1, kLeftOut = 2 };
+
+// A changed line's background: a pale amber, readable on a projector.
+const QColor kChangedBackground(255, 236, 160);
+
+QString ArgumentsText(const RecordedCall& call)
+{
+    QStringList parts;
+    for (int i = 0; i < ArgumentCount(call.kind); ++i) parts << QString::fromStdString(Decimals(call.args[i], 2));
+    return parts.join(QStringLiteral(", "));
+}
+
+// Numbers separated by commas (and spaces), with a decimal point; false for
+// anything else.
+bool ReadArguments(const QString& text, std::vector<double>& args)
+{
+    args.clear();
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const double v = part.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v)) return false;
+        args.push_back(v);
+    }
+    return true;
+}
+
+}  // namespace
+
+// Paints each line with a gutter at its left, which holds the check box of
+// a matrix call's line (so all lines keep their indentation), and edits the
+// arguments in a line edit over the line.
+class ListingDelegate : public QStyledItemDelegate {
+public:
+    ListingDelegate(ListingEditor* editor, QObject* parent) : QStyledItemDelegate(parent), owner(editor) {}
+
+    static int Gutter(const QWidget* w) { return w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) + 8; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int state = index.data(kStateRole).toInt();
+        if (state != kNoBox) {
+            QStyleOptionViewItem box = option;
+            const QWidget* w = option.widget;
+            const QSize size(w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w),
+                             w->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, w));
+            box.rect = QStyle::alignedRect(option.direction, Qt::AlignCenter, size, GutterRect(option));
+            box.state = QStyle::State_Enabled | (state == kMade ? QStyle::State_On : QStyle::State_Off);
+            w->style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, w);
+        }
+        QStyleOptionViewItem text = option;
+        text.rect.setLeft(text.rect.left() + Gutter(option.widget));
+        QStyledItemDelegate::paint(painter, text, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(Gutter(option.widget), 0);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick)
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int state = index.data(kStateRole).toInt();
+        if (state == kNoBox || !GutterRect(option).contains(mouse->position().toPoint()))
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        // A click on the box switches the call; a double-click there opens nothing.
+        if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+            owner->Edit({ListingEdit::Off, index.row(), state == kMade, {}});
+        return true;
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        auto* line = new QLineEdit(parent);
+        line->setFont(option.font);
+        line->setFrame(false);
+        return line;
+    }
+
+    // The arguments as the call is made now, once: the frames that follow
+    // leave what is typed as it is.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* line = static_cast<QLineEdit*>(editor);
+        const CallRecord* shown = owner->shown;
+        if (line->property("filled").toBool() || !shown || index.row() >= static_cast<int>(shown->Calls().size()))
+            return;
+        line->setText(ArgumentsText(shown->Calls()[static_cast<std::size_t>(index.row())]));
+        line->selectAll();
+        line->setProperty("filled", true);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        std::vector<double> args;
+        if (!ReadArguments(static_cast<QLineEdit*>(editor)->text(), args) ||
+            !owner->Edit({ListingEdit::Arguments, index.row(), false, args}))
+            QApplication::beep();
+    }
+
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        editor->setGeometry(option.rect.adjusted(Gutter(option.widget), 0, 0, 0));
+    }
+
+protected:
+    // Enter applies at once (not after the key has gone on to the listing).
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    static QRect GutterRect(const QStyleOptionViewItem& option)
+    {
+        return QRect(option.rect.left(), option.rect.top(), Gutter(option.widget), option.rect.height());
+    }
+
+    ListingEditor* owner;
+};
+
+ListingEditor::ListingEditor(QObject* parent) : QObject(parent) {}
+
+void ListingEditor::Attach(QListWidget* list, QWidget* window)
+{
+    calls = list;
+    calls->setItemDelegate(new ListingDelegate(this, calls));
+    calls->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    calls->installEventFilter(this);
+    calls->viewport()->installEventFilter(this);
+    ResetButton = new QPushButton(QStringLiteral("Zurücksetzen"), window);
+    ResetButton->setAutoDefault(false);
+    ResetButton->setEnabled(false);
+    ResetButton->setToolTip(QStringLiteral("Alle Änderungen an den Aufrufen zurücknehmen"));
+    connect(ResetButton, &QPushButton::clicked, this, [this] { Edit({ListingEdit::Reset, 0, false, {}}); });
+}
+
+bool ListingEditor::Edit(const ListingEdit& e) { return OnEdit && OnEdit(e); }
+
+void ListingEditor::ShowMarks(const CallRecord& record, const CallChanges* changes)
+{
+    if (!calls) return;
+    shown = &record;
+    const std::vector<RecordedCall>& lines = record.Calls();
+    const int count = std::min(calls->count(), static_cast<int>(lines.size()));
+    for (int row = 0; row < count; ++row) {
+        QListWidgetItem* item = calls->item(row);
+        const RecordedKind kind = lines[static_cast<std::size_t>(row)].kind;
+        const ChangeNote* note = changes ? changes->NoteAt(row) : nullptr;
+        const int state = !Changeable(kind) ? kNoBox : note && note->off ? kLeftOut : kMade;
+        if (item->data(kStateRole).toInt() != state) item->setData(kStateRole, state);
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (ArgumentCount(kind) > 0) flags |= Qt::ItemIsEditable;
+        if (item->flags() != flags) item->setFlags(flags);
+        const QVariant background = note ? QVariant(kChangedBackground) : QVariant();
+        if (item->data(Qt::BackgroundRole) != background) item->setData(Qt::BackgroundRole, background);
+    }
+    ResetButton->setEnabled(changes && !changes->Empty());
+}
+
+double ListingEditor::DragStep(RecordedKind kind, int argument)
+{
+    const bool angle = argument == 0 && (kind == RecordedKind::Rotatef || kind == RecordedKind::Rotated ||
+                                         kind == RecordedKind::Perspective);
+    return angle ? 1.0 : 0.01;
+}
+
+int ListingEditor::ArgumentAtColumn(const QString& line, int column)
+{
+    const int open = static_cast<int>(line.indexOf(QLatin1Char('(')));
+    const int close = static_cast<int>(line.indexOf(QLatin1Char(')'), open + 1));
+    if (open < 0 || close < 0 || column <= open || column >= close) return -1;
+    const QChar c = line[column];
+    if (c == QLatin1Char(',') || c == QLatin1Char(' ')) return -1;
+    return static_cast<int>(line.mid(open + 1, column - open - 1).count(QLatin1Char(',')));
+}
+
+bool ListingEditor::ArgumentAt(QPoint p, int& row, int& argument) const
+{
+    const QModelIndex index = calls->indexAt(p);
+    if (!index.isValid() || !shown || index.row() >= static_cast<int>(shown->Calls().size())) return false;
+    const RecordedCall& call = shown->Calls()[static_cast<std::size_t>(index.row())];
+    if (!Changeable(call.kind) || ArgumentCount(call.kind) == 0) return false;
+    // Where the item view puts the text: the line after the gutter, less the
+    // style's margins; the font has one width for every character.
+    QStyleOptionViewItem option;
+    option.initFrom(calls);
+    option.rect = calls->visualRect(index).adjusted(ListingDelegate::Gutter(calls), 0, 0, 0);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = calls->item(index.row())->text();
+    option.font = calls->font();
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const QRect text = calls->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, calls);
+    const int margin = calls->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, calls) + 1;
+    const int width = QFontMetrics(calls->font()).horizontalAdvance(QLatin1Char('0'));
+    const int x = p.x() - text.left() - margin;
+    if (x < 0 || width <= 0) return false;
+    argument = ArgumentAtColumn(option.text, x / width);
+    row = index.row();
+    return argument >= 0 && argument < ArgumentCount(call.kind);
+}
+
+bool ListingEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == calls && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return Key(key->key(), key->modifiers());
+    }
+    if (calls && watched == calls->viewport()) return Mouse(event);
+    return false;
+}
+
+bool ListingEditor::Key(int key, Qt::KeyboardModifiers modifiers)
+{
+    // Keys the open line edit passes on are its own.
+    if (calls->indexWidget(calls->currentIndex())) return false;
+    const int row = calls->currentRow();
+    QListWidgetItem* item = calls->currentItem();
+    if (!item) return false;
+    const int state = item->data(kStateRole).toInt();
+    if (key == Qt::Key_Delete && modifiers == Qt::NoModifier) {
+        if (state == kNoBox || !Edit({ListingEdit::Off, row, state == kMade, {}})) QApplication::beep();
+        return true;
+    }
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && modifiers == Qt::AltModifier) {
+        // The call moves past its neighbour, and the selection goes with it.
+        const int upper = key == Qt::Key_Up ? row - 1 : row;
+        if (upper < 0 || !Edit({ListingEdit::Swap, upper, false, {}})) {
+            QApplication::beep();
+            return true;
+        }
+        calls->setCurrentRow(key == Qt::Key_Up ? row - 1 : row + 1);
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        if (item->flags() & Qt::ItemIsEditable) calls->editItem(item);
+        return true;
+    }
+    return false;
+}
+
+bool ListingEditor::Mouse(QEvent* event)
+{
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint p = mouse->position().toPoint();
+    if (type == QEvent::MouseButtonPress) {
+        drag = Drag{};
+        int row = -1, argument = -1;
+        if (mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier && ArgumentAt(p, row, argument)) {
+            const RecordedCall& call = shown->Calls()[static_cast<std::size_t>(row)];
+            drag =
+                Drag{row, argument, p.x(), false, std::vector<double>(call.args, call.args + ArgumentCount(call.kind))};
+        }
+        return false;
+    }
+    if (type == QEvent::MouseButtonRelease) {
+        const bool moved = drag.moving;
+        drag = Drag{};
+        return moved;
+    }
+    if (drag.row < 0 || !(mouse->buttons() & Qt::LeftButton)) return false;
+    const int dx = p.x() - drag.x;
+    if (!drag.moving && std::abs(dx) < 3) return false;
+    drag.moving = true;
+    // A sideways drag: the number follows the mouse, in steps of its kind,
+    // from the value it had when the drag began.
+    const RecordedKind kind = shown->Calls()[static_cast<std::size_t>(drag.row)].kind;
+    std::vector<double> args = drag.args;
+    const double value = args[static_cast<std::size_t>(drag.argument)] + dx * DragStep(kind, drag.argument);
+    args[static_cast<std::size_t>(drag.argument)] = std::round(value * 100) / 100;
+    Edit({ListingEdit::Arguments, drag.row, false, args});
+    return true;
+}

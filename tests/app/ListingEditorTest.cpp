@@ -1,0 +1,297 @@
+// Trying changes in the window "Transformationen" on the real main window:
+// a call's arguments edited (Enter applies, Escape cancels, a double-click
+// opens them too), a number dragged sideways, a push and its pop switched
+// off by the check box and on again by Delete, calls moved with Alt+Up and
+// Alt+Down, the caption while a change is in force, and "Zurücksetzen",
+// another example and closing the window undoing every change.
+#include "FormFixture.h"
+
+#include "app/GLPicture.h"
+#include "app/ListingEditor.h"
+#include "app/RadioGroup.h"
+#include "app/TransformWindow.h"
+#include "support/Projection.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace testmath;
+
+namespace {
+
+const QString kPlainCaption = QStringLiteral("Projekt WUERFELGEOMETRIK");
+const QString kChangedCaption = QString::fromUtf8("Projekt WUERFELGEOMETRIK – verändert");
+
+bool IsBackground(const QColor& c) { return c.red() > 240 && c.green() > 240 && c.blue() > 200 && c.blue() < 245; }
+
+}  // namespace
+
+class ListingEditorTest : public FormFixture {
+protected:
+    TransformWindow* Window() const { return form->Transforms; }
+    QListWidget* Calls() const { return Window()->Calls; }
+
+    void Open()
+    {
+        QTest::keyClick(form, Qt::Key_F1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+        QTest::qWait(50);
+    }
+
+    void Choose(QMenu* menu, QAction* item)
+    {
+        emit menu->aboutToShow();
+        item->trigger();
+        form->Timer1Timer();
+    }
+
+    // The row of the nth line that starts with prefix, indentation aside.
+    int Row(const QString& prefix, int nth = 0) const
+    {
+        for (int i = 0; i < Calls()->count(); ++i)
+            if (Calls()->item(i)->text().trimmed().startsWith(prefix) && nth-- == 0) return i;
+        return -1;
+    }
+    QString Line(int row) const { return Calls()->item(row)->text().trimmed(); }
+
+    // The line edit opened over the listing, if one is.
+    QLineEdit* OpenEditor() const
+    {
+        for (QLineEdit* e : Calls()->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+
+    // Where a column of a line's text lies on the screen: from where the
+    // text of a line without a check box begins, as the screen shows it, in
+    // steps of the font's one character width.
+    QPoint ColumnPoint(int row, int column) const
+    {
+        const int plain = Row(QStringLiteral("glMatrixMode("));
+        const QRect plainRect = Calls()->visualItemRect(Calls()->item(plain));
+        const QImage shot = Calls()->viewport()->grab().toImage();
+        int start = -1;
+        for (int x = plainRect.left(); x < plainRect.right() && start < 0; ++x)
+            for (int y = plainRect.top(); y <= plainRect.bottom(); ++y)
+                if (qGray(shot.pixel(x, y)) < 100) {
+                    start = x;
+                    break;
+                }
+        const int width = QFontMetrics(Calls()->font()).horizontalAdvance(QLatin1Char('0'));
+        const QRect rect = Calls()->visualItemRect(Calls()->item(row));
+        return {start + column * width + width / 2, rect.center().y()};
+    }
+
+    void Reset() { QTest::mouseClick(Window()->Editor->ResetButton, Qt::LeftButton); }
+};
+
+TEST_F(ListingEditorTest, ArgumentsEditedWithEnterOrADoubleClickAndUndoneByZuruecksetzen)
+{
+    Open();
+    Choose(form->Fall1bis, form->Fall1);  // 5.4, the values 1, 1, 1
+    const int row = Row(QStringLiteral("glScalef("));
+    ASSERT_GE(row, 0);
+    ASSERT_EQ(Line(row), QStringLiteral("glScalef(1.10, 1.10, 1.10)"));
+    EXPECT_EQ(form->windowTitle(), kPlainCaption);
+    EXPECT_FALSE(Window()->Editor->ResetButton->isEnabled());
+
+    // A point of the cube stretched to 3 in x, on its left, away from the
+    // window over the right-hand side: the background until the change.
+    const QSize pixels = form->Picture()->PixelSize();
+    const WindowPoint probe = Project(-0.85 * 3, 0, 0, FramePerspective(pixels.width(), pixels.height()), FrameCamera(),
+                                      {0, 0, pixels.width(), pixels.height()});
+    ASSERT_TRUE(probe.inside);
+    const int px = static_cast<int>(probe.x), py = static_cast<int>(probe.y);
+    ASSERT_LT(px + form->ClientArea()->mapToGlobal(QPoint(0, 0)).x(), Window()->frameGeometry().left());
+    EXPECT_TRUE(IsBackground(PicturePixel(px, py))) << PicturePixel(px, py).name().toStdString();
+
+    // Enter opens the arguments; Escape leaves everything as it was.
+    Calls()->setCurrentRow(row);
+    QTest::keyClick(Calls(), Qt::Key_Return);
+    QLineEdit* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr) << "Enter opened nothing";
+    EXPECT_EQ(editor->text(), QStringLiteral("1.10, 1.10, 1.10"));
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("5, 5, 5"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenEditor() == nullptr; }, 2000));
+    EXPECT_EQ(Line(row), QStringLiteral("glScalef(1.10, 1.10, 1.10)"));
+    EXPECT_EQ(form->windowTitle(), kPlainCaption);
+
+    // Enter applies: the frame is drawn with the new scale at once.
+    QTest::keyClick(Calls(), Qt::Key_Return);
+    editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("3, 1.1, 1.1"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(Calls()->item(row)->text(),
+              QString::fromUtf8("glScalef(3.00, 1.10, 1.10)  ← vorher glScalef(1.10, 1.10, 1.10)"));
+    EXPECT_EQ(form->windowTitle(), kChangedCaption);
+    EXPECT_TRUE(Window()->Editor->ResetButton->isEnabled());
+    EXPECT_TRUE(Window()->ListingText().contains(
+        QString::fromUtf8("\nglScalef(3.00, 1.10, 1.10)  ← vorher glScalef(1.10, 1.10, 1.10)\n")))
+        << "Kopieren copies the marks too";
+    QTest::qWait(50);
+    EXPECT_FALSE(IsBackground(PicturePixel(px, py))) << "the cube did not stretch to the probe";
+    form->Timer1Timer();
+    EXPECT_TRUE(Line(row).startsWith(QStringLiteral("glScalef(3.00, 1.10, 1.10)"))) << "the next frame lost it";
+
+    // Wrong arguments are refused, and nothing changes.
+    QTest::keyClick(Calls(), Qt::Key_Return);
+    editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("3.00, 1.10, 1.10"));
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("2, x"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(Line(row).startsWith(QStringLiteral("glScalef(3.00, 1.10, 1.10)")));
+
+    // A double-click opens the arguments too.
+    const QRect rect = Calls()->visualItemRect(Calls()->item(row));
+    const QPoint on(rect.left() + 100, rect.center().y());
+    QTest::mouseClick(Calls()->viewport(), Qt::LeftButton, {}, on);  // a double-click's first click
+    QTest::mouseDClick(Calls()->viewport(), Qt::LeftButton, {}, on);
+    editor = OpenEditor();
+    ASSERT_NE(editor, nullptr) << "a double-click opened nothing";
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    // "Zurücksetzen": the example's own call, picture and caption again.
+    Reset();
+    EXPECT_EQ(Calls()->item(row)->text(), QStringLiteral("glScalef(1.10, 1.10, 1.10)"));
+    EXPECT_EQ(form->windowTitle(), kPlainCaption);
+    EXPECT_FALSE(Window()->Editor->ResetButton->isEnabled());
+    QTest::qWait(50);
+    EXPECT_TRUE(IsBackground(PicturePixel(px, py)));
+}
+
+TEST_F(ListingEditorTest, ANumberDraggedSidewaysChangesContinuously)
+{
+    Open();
+    Choose(form->Fall1bis, form->Fall1);
+    form->RadioGroup1->Item(1)->click();  // about the x axis
+    form->Timer1Timer();
+    const int scale = Row(QStringLiteral("glScalef(")), rotate = Row(QStringLiteral("glRotatef("));
+    ASSERT_EQ(Line(rotate), QStringLiteral("glRotatef(1.00, 1.00, 0.00, 0.00)"));
+
+    // The scale's y ("glScalef(1.10, 1.10" : column 15) by a hundredth a pixel.
+    QWidget* viewport = Calls()->viewport();
+    const QPoint y = ColumnPoint(scale, 15);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, y);
+    QTest::mouseMove(viewport, y + QPoint(20, 0));
+    EXPECT_TRUE(Line(scale).startsWith(QStringLiteral("glScalef(1.10, 1.30, 1.10)"))) << Line(scale).toStdString();
+    EXPECT_EQ(form->windowTitle(), kChangedCaption);
+    QTest::mouseMove(viewport, y + QPoint(50, 0));
+    EXPECT_TRUE(Line(scale).startsWith(QStringLiteral("glScalef(1.10, 1.60, 1.10)"))) << Line(scale).toStdString();
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, y + QPoint(50, 0));
+
+    // The angle by a degree a pixel, left to a negative one; the clock's
+    // next tick leaves it where it was dragged.
+    const QPoint angle = ColumnPoint(rotate, 11);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, angle);
+    QTest::mouseMove(viewport, angle - QPoint(31, 0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, angle - QPoint(31, 0));
+    EXPECT_TRUE(Line(rotate).startsWith(QStringLiteral("glRotatef(-30.00, 1.00, 0.00, 0.00)")))
+        << Line(rotate).toStdString();
+    form->Timer1Timer();
+    EXPECT_EQ(Line(rotate),
+              QString::fromUtf8("glRotatef(-30.00, 1.00, 0.00, 0.00)  ← vorher glRotatef(2.00, 1.00, 0.00, 0.00)"));
+
+    // A click without a drag changes nothing.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, ColumnPoint(scale, 21));
+    EXPECT_TRUE(Line(scale).startsWith(QStringLiteral("glScalef(1.10, 1.60, 1.10)")));
+}
+
+TEST_F(ListingEditorTest, CheckBoxAndDeleteSwitchAPushWithItsPop)
+{
+    Open();
+    Choose(form->Fall31bis, form->Fall31);  // 5.22: three pushes deep
+    const int push = Row(QStringLiteral("glPushMatrix("), 2), pop = Row(QStringLiteral("glPopMatrix("), 0);
+    ASSERT_GE(push, 0);
+    ASSERT_GT(pop, push);
+
+    // The check box at the line's left switches the pair off.
+    const QRect rect = Calls()->visualItemRect(Calls()->item(push));
+    QTest::mouseClick(Calls()->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 8, rect.center().y()));
+    EXPECT_EQ(Line(push), QString::fromUtf8("glPushMatrix()  ← ausgeschaltet"));
+    EXPECT_EQ(Line(pop), QString::fromUtf8("glPopMatrix()  ← ausgeschaltet"));
+    EXPECT_EQ(form->windowTitle(), kChangedCaption);
+    form->Timer1Timer();  // a frame with the pair off: no OpenGL error, stacks balanced
+
+    // Delete on the pop switches both on again.
+    Calls()->setCurrentRow(pop);
+    QTest::keyClick(Calls(), Qt::Key_Delete);
+    EXPECT_EQ(Line(push), QStringLiteral("glPushMatrix()"));
+    EXPECT_EQ(Line(pop), QStringLiteral("glPopMatrix()"));
+    EXPECT_EQ(form->windowTitle(), kPlainCaption);
+
+    // Delete on a drawing line does nothing.
+    const int cube = Row(QStringLiteral("DrawColorCube("));
+    const QString before = Line(cube);
+    Calls()->setCurrentRow(cube);
+    QTest::keyClick(Calls(), Qt::Key_Delete);
+    EXPECT_EQ(Line(cube), before);
+    EXPECT_EQ(form->windowTitle(), kPlainCaption);
+}
+
+TEST_F(ListingEditorTest, AltUpAndDownMoveACallPastItsNeighbour)
+{
+    Open();
+    Choose(form->Fall1bis, form->Fall2);  // 5.7: translate, then rotate
+    const int translate = Row(QStringLiteral("glTranslatef("));
+    ASSERT_TRUE(Line(translate + 1).startsWith(QStringLiteral("glRotatef(")));
+    const QString translation = Line(translate), rotation = Line(translate + 1);
+
+    Calls()->setCurrentRow(translate);
+    QTest::keyClick(Calls(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(Line(translate), rotation + QString::fromUtf8("  ← verschoben von Zeile %1").arg(translate + 2));
+    EXPECT_EQ(Line(translate + 1), translation + QString::fromUtf8("  ← verschoben von Zeile %1").arg(translate + 1));
+    EXPECT_EQ(Calls()->currentRow(), translate + 1) << "the selection goes with the call";
+    EXPECT_EQ(form->windowTitle(), kChangedCaption);
+
+    // Not past the drawing after it.
+    QTest::keyClick(Calls(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(Calls()->currentRow(), translate + 1);
+    EXPECT_TRUE(Line(translate + 2).startsWith(QStringLiteral("DrawColorCube(")));
+
+    // And back.
+    QTest::keyClick(Calls(), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(Line(translate), translation);
+    EXPECT_EQ(Line(translate + 1), rotation);
+    EXPECT_EQ(Calls()->currentRow(), translate);
+    EXPECT_EQ(form->windowTitle(), kPlainCaption);
+}
+
+TEST_F(ListingEditorTest, AnotherExampleOrClosingTheWindowUndoesTheChanges)
+{
+    Open();
+    Choose(form->Fall1bis, form->Fall1);
+    const int row = Row(QStringLiteral("glScalef("));
+    Calls()->setCurrentRow(row);
+    QTest::keyClick(Calls(), Qt::Key_Delete);
+    ASSERT_EQ(form->windowTitle(), kChangedCaption);
+
+    // 5.7 chosen: its own calls, none changed.
+    Choose(form->Fall1bis, form->Fall2);
+    EXPECT_EQ(form->windowTitle(), kPlainCaption);
+    EXPECT_TRUE(form->Changes.Empty());
+    for (int i = 0; i < Calls()->count(); ++i)
+        EXPECT_FALSE(Calls()->item(i)->text().contains(QString::fromUtf8("←"))) << i;
+
+    // Closed with a change in force: undone, and opened again the frame is
+    // the example's own.
+    Calls()->setCurrentRow(Row(QStringLiteral("glTranslatef(")));
+    QTest::keyClick(Calls(), Qt::Key_Delete);
+    ASSERT_EQ(form->windowTitle(), kChangedCaption);
+    QTest::keyClick(form, Qt::Key_F1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Window()->isVisible(); }, 5000));
+    EXPECT_EQ(form->windowTitle(), kPlainCaption);
+    EXPECT_TRUE(form->Changes.Empty());
+    Open();
+    EXPECT_EQ(Line(Row(QStringLiteral("glTranslatef("))).count(QString::fromUtf8("←")), 0);
+}
