@@ -241,8 +241,10 @@ class PageTest(unittest.TestCase):
                 explain = os.path.join(d, 'calls.txt')
                 subprocess.run([SNAPSHOT, example, '--ticks', '13', '--size', '1280x775', '--out',
                                 os.path.join(d, 'p.png'), '--explain', explain] + args, check=True)
+                # The listing part of the text: between the heading and the
+                # details of the line, each set off by an empty line.
                 with open(explain, encoding='utf-8') as f:
-                    desktop = f.read().splitlines()
+                    desktop = f.read().split('\n\n')[1].splitlines()
             self.open(query)
             self.js('for (var i = 0; i < 13; ++i) { Page.core.single_step(); Page.paint(); }')
             self.press(F1)

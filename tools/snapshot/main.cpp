@@ -7,8 +7,9 @@
 
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
-#include "render/record/CallListing.h"
+#include "app/state/ListingHeading.h"
 #include "render/record/CallRecord.h"
+#include "render/record/LineDetails.h"
 #include "tools/offscreen/OffscreenGL.h"
 
 #include <QBuffer>
@@ -60,12 +61,14 @@ QByteArray Png(OffscreenGL& gl, int width, int height, int pixelRatio)
     return bytes;
 }
 
-// The picture drawn last to path, and with explain non-empty the listing of
-// its record too, each beside its name for now.
+// The picture drawn last to path, and with explain non-empty the text of its
+// record too (as the window "Transformationen" copies it, with no line
+// selected, after `ticks` ticks), each beside its name for now.
 bool WritePicture(OutputFiles& files, OffscreenGL& gl, const SnapshotOptions& o, const std::string& path,
-                  const CallRecord* listed, std::string& error)
+                  const CallRecord* listed, long ticks, std::string& error)
 {
-    if (listed && !files.Write(o.explain, ListingText(*listed), error)) return false;
+    if (listed && !files.Write(o.explain, CopyText(ListingHeading(DemoState, ticks), *listed, -1), error))
+        return false;
     const QByteArray png = Png(gl, o.width * o.pixelRatio, o.height * o.pixelRatio, o.pixelRatio);
     if (png.isEmpty()) {
         error = "cannot write '" + path + "': the PNG could not be made";
@@ -145,7 +148,7 @@ int main(int argc, char** argv)
             const RecordThisFrame recording(listed ? &record : nullptr);
             FormPaint(DemoState, in, *gl);
         }
-        if (!WritePicture(files, *gl, o, o.out, listed, error) || !files.Commit(error)) return Fail(2, error);
+        if (!WritePicture(files, *gl, o, o.out, listed, o.ticks, error) || !files.Commit(error)) return Fail(2, error);
         return 0;
     }
     // One tick per frame, as the timer runs them: advance, draw, keep the
@@ -158,7 +161,7 @@ int main(int argc, char** argv)
             FormPaint(DemoState, in, *gl);
         }
         const std::string path = FramePath(o.out, k);
-        if (!WritePicture(files, *gl, o, path, last ? listed : nullptr, error) || !files.Commit(error)) {
+        if (!WritePicture(files, *gl, o, path, last ? listed : nullptr, o.ticks + k, error) || !files.Commit(error)) {
             progress.Finish();
             for (int j = 1; j < k; ++j) unlink(FramePath(o.out, j).c_str());
             return Fail(2, error);
