@@ -85,6 +85,26 @@ void ShowMatrix(QTableWidget* t, const Matrix4* m)
         }
 }
 
+// The listing: a list whose changed line is painted again alone. A plain
+// list lays all its lines out anew, and paints them all, at every change of
+// a line's text; with one size for all lines (the first line's, which
+// ShowCalls sets) a new text needs no new layout, only a change of that size
+// does.
+class CallList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override
+    {
+        if (uniformItemSizes() && !roles.isEmpty() && !roles.contains(Qt::SizeHintRole) &&
+            !roles.contains(Qt::FontRole))
+            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        else
+            QListWidget::dataChanged(topLeft, bottomRight, roles);
+    }
+};
+
 void SetText(QLabel* label, const QString& text)
 {
     if (label->text() != text) label->setText(text);
@@ -119,7 +139,7 @@ void TransformWindow::Build()
     StateShown = new QCheckBox(QStringLiteral("Zustand zeigen"), this);
     StateShown->setChecked(true);
     StateShown->setToolTip(QStringLiteral("glClear und die Zustandsaufrufe (grau) in der Liste zeigen"));
-    Calls = new QListWidget(this);
+    Calls = new CallList(this);
     Calls->setSelectionMode(QAbstractItemView::SingleSelection);
     // All lines one size, the first line's (ShowCalls gives it the width of
     // the longest): a changed line is then painted again without the whole

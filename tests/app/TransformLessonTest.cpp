@@ -6,6 +6,7 @@
 // call, before × own = after; activating the window selects nothing; the
 // listing zooms and the zoom and the place are kept.
 #include "FormFixture.h"
+#include "ListingProbe.h"
 
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
@@ -31,32 +32,6 @@
 using namespace testmath;
 
 namespace {
-
-QString CallOf(const QListWidgetItem* item)
-{
-    static const QRegularExpression number(QStringLiteral("^ *[0-9]+  "));
-    return item->text().remove(number);
-}
-
-int RowOf(const QListWidget* list, const QString& prefix)
-{
-    for (int i = 0; i < list->count(); ++i)
-        if (CallOf(list->item(i)).startsWith(prefix)) return i;
-    return -1;
-}
-
-::testing::AssertionResult TableShows(const QTableWidget* t, const Mat4& m)
-{
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) {
-            const QString text = t->item(r, c)->text();
-            bool ok = false;
-            if (std::fabs(text.toDouble(&ok) - m.at(r, c)) > 0.0006 || !ok)
-                return ::testing::AssertionFailure() << "cell (" << r << ", " << c << ") shows \"" << text.toStdString()
-                                                     << "\", expected " << m.at(r, c);
-        }
-    return ::testing::AssertionSuccess();
-}
 
 const QString kCaption = QStringLiteral("Projekt WUERFELGEOMETRIK");
 const QString kPausedCaption = QString::fromUtf8("Projekt WUERFELGEOMETRIK – angehalten");
@@ -158,11 +133,11 @@ TEST_F(TransformLessonTest, StateLinesAreMutedAndHiddenWithTheirNumbersKept)
     Open();
     Scaling();
     QListWidget* calls = Window()->Calls;
-    const int disable = RowOf(calls, "glDisable(GL_LIGHTING)");
-    const int cube = RowOf(calls, "DrawColorCube(1.00)");
+    const int disable = RowStartingWith(calls, "glDisable(GL_LIGHTING)");
+    const int cube = RowStartingWith(calls, "DrawColorCube(1.00)");
     ASSERT_GE(disable, 0);
     ASSERT_GT(cube, disable);
-    EXPECT_EQ(RowOf(calls, "glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT)"), 1);
+    EXPECT_EQ(RowStartingWith(calls, "glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT)"), 1);
     EXPECT_NE(calls->item(disable)->foreground().color(), calls->item(cube)->foreground().color());
     EXPECT_EQ(calls->item(cube)->foreground().style(), Qt::NoBrush) << "a drawing line is muted";
     const QString cubeLine = calls->item(cube)->text();
@@ -188,18 +163,18 @@ TEST_F(TransformLessonTest, SelectedLineShowsTheStateInForceAndAMatrixCallsOwnMa
     Scaling();
     QListWidget* calls = Window()->Calls;
     // The colour cube is drawn with lighting off, light 0 on, depth test on.
-    calls->setCurrentRow(RowOf(calls, "DrawColorCube(1.00)"));
+    calls->setCurrentRow(RowStartingWith(calls, "DrawColorCube(1.00)"));
     const QString state = Window()->StateText->text();
     EXPECT_TRUE(state.contains("Beleuchtung (GL_LIGHTING): aus, Lichter: GL_LIGHT0")) << state.toStdString();
     EXPECT_TRUE(state.contains("Tiefentest (GL_DEPTH_TEST): ein")) << state.toStdString();
     EXPECT_FALSE(Window()->OwnPart->isVisible()) << "a drawing line has no matrix of its own";
     // Lighting on again after it.
-    calls->setCurrentRow(RowOf(calls, "glEnable(GL_LIGHTING)"));
+    calls->setCurrentRow(RowStartingWith(calls, "glEnable(GL_LIGHTING)"));
     EXPECT_TRUE(Window()->StateText->text().contains("Beleuchtung (GL_LIGHTING): ein"));
 
     // The scale: before it the camera and the rotation, its own matrix the
     // scale, after it both.
-    const int scale = RowOf(calls, "glScalef(1.10, 1.10, 1.10)");
+    const int scale = RowStartingWith(calls, "glScalef(1.10, 1.10, 1.10)");
     ASSERT_GE(scale, 0);
     calls->setCurrentRow(scale);
     EXPECT_TRUE(Window()->OwnPart->isVisible());

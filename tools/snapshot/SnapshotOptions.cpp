@@ -41,9 +41,13 @@ std::string SnapshotUsage()
            "  --pixel-ratio N      device pixel ratio 1 to 4 (default 1): the picture as a high-resolution screen "
            "with\n"
            "                       that ratio shows it, sharp and N times as large: the PNG is (N*W)x(N*H)\n"
-           "  --explain FILE       write the calls of the frame written last (its matrix calls and what it draws, as "
+           "  --explain FILE       write the calls of the frame written last to FILE as UTF-8 text, as \"Kopieren\" of "
            "the\n"
-           "                       window \"Transformationen\" lists them) to FILE as UTF-8 text\n"
+           "                       window \"Transformationen\" copies them: a heading (example, ticks, projection, "
+           "motion,\n"
+           "                       speed, values), the numbered calls (matrix, drawing and state calls) and the "
+           "matrices\n"
+           "                       and the state in force at the end of the frame\n"
            "  --help               this text\n"
            "  --version            the version\n";
 }
