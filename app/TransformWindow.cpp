@@ -23,6 +23,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -87,9 +88,8 @@ void ShowMatrix(QTableWidget* t, const Matrix4* m)
 
 // The listing: a list whose changed line is painted again alone. A plain
 // list lays all its lines out anew, and paints them all, at every change of
-// a line's text; with one size for all lines (the first line's, which
-// ShowCalls sets) a new text needs no new layout, only a change of that size
-// does.
+// a line's text; with one size for all lines (its grid's, which ShowCalls
+// sets) a new text needs no new layout.
 class CallList : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -141,12 +141,15 @@ void TransformWindow::Build()
     StateShown->setToolTip(QStringLiteral("glClear und die Zustandsaufrufe (grau) in der Liste zeigen"));
     Calls = new CallList(this);
     Calls->setSelectionMode(QAbstractItemView::SingleSelection);
-    // All lines one size, the first line's (ShowCalls gives it the width of
-    // the longest): a changed line is then painted again without the whole
-    // list being measured anew. Long lines scroll sideways.
+    // All lines one size, a grid's (ShowCalls gives it the width of the
+    // longest): a changed line is then painted again without the whole list
+    // being measured anew. Long lines scroll sideways.
     Calls->setUniformItemSizes(true);
     Calls->setTextElideMode(Qt::ElideNone);
     Calls->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Sideways by pixels: by items, a list of one column has no sideways
+    // range at all.
+    Calls->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     Calls->viewport()->installEventFilter(this);
 
     // The details of the selected line, scrolled when the window is small.
@@ -224,8 +227,16 @@ void TransformWindow::Build()
     ShowDetails();
 }
 
-void TransformWindow::Place()
+void TransformWindow::Place(bool framed)
 {
+    // Until the window manager has framed the window its frame is guessed;
+    // once it has, the place is worked out again with the frame it has.
+    PlaceFrame frame;
+    if (framed) {
+        const QRect outer = frameGeometry(), inner = geometry();
+        frame = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                 outer.bottom() - inner.bottom()};
+    }
     std::vector<PlaceScreen> screens;
     int main = 0;
     const QList<QScreen*> all = QGuiApplication::screens();
@@ -236,8 +247,8 @@ void TransformWindow::Place()
     }
     const QRect kept = Settings().value(QStringLiteral("Transformationen/geometry")).toRect();
     const PlaceRect r = kept.isValid()
-                            ? KeptPlacement({kept.x(), kept.y(), kept.width(), kept.height()}, screens, main)
-                            : FirstPlacement(screens, main);
+                            ? KeptPlacement({kept.x(), kept.y(), kept.width(), kept.height()}, screens, main, frame)
+                            : FirstPlacement(screens, main, frame);
     setGeometry(r.x, r.y, r.width, r.height);
 }
 
@@ -269,8 +280,6 @@ void TransformWindow::ApplyZoom()
     Details->widget()->setFont(plain);
     Viewport->setFont(fixed);
     StateText->setFont(fixed);
-    // The lines take the new font's size.
-    if (Calls->count() > 0) Calls->item(0)->setSizeHint(QSize());
     if (shown) ShowCalls();
 }
 
@@ -315,8 +324,15 @@ void TransformWindow::Toggle()
     }
     // The widgets are made when the window is first opened: a program that
     // never opens it pays nothing for them.
-    if (!Calls) Build();
+    const bool first = !Calls;
+    if (first) Build();
     show();
+    if (first)
+        QTimer::singleShot(300, this, [this] {
+            if (!isVisible()) return;
+            const QRect area = screen()->availableGeometry();
+            if (!area.contains(frameGeometry())) Place(true);
+        });
     emit Opened();
 }
 
@@ -376,7 +392,7 @@ void TransformWindow::ShowCalls()
         // The font has one width for every character.
         const QFontMetrics metrics(Calls->font());
         const QSize size((longest + 2) * metrics.horizontalAdvance(QLatin1Char('0')), metrics.height() + 2);
-        if (Calls->item(0)->sizeHint() != size) Calls->item(0)->setSizeHint(size);
+        if (Calls->gridSize() != size) Calls->setGridSize(size);
     }
     if (row >= count) {
         const QSignalBlocker block(Calls);

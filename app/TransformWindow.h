@@ -102,7 +102,8 @@ protected:
 
 private:
     void Build();
-    void Place();
+    // Where it opens: with framed, for the frame the window manager gave it.
+    void Place(bool framed = false);
     void SaveSettings() const;
     void ApplyZoom();
     void ShowCalls();

@@ -74,9 +74,7 @@ std::string ClearBits(double value)
     const auto mask = static_cast<GLbitfield>(value);
     std::string out;
     for (const auto& [bit, name] : {std::pair<GLbitfield, const char*>{GL_COLOR_BUFFER_BIT, "GL_COLOR_BUFFER_BIT"},
-                                    {GL_DEPTH_BUFFER_BIT, "GL_DEPTH_BUFFER_BIT"},
-                                    {GL_STENCIL_BUFFER_BIT, "GL_STENCIL_BUFFER_BIT"},
-                                    {GL_ACCUM_BUFFER_BIT, "GL_ACCUM_BUFFER_BIT"}})
+                                    {GL_DEPTH_BUFFER_BIT, "GL_DEPTH_BUFFER_BIT"}})
         if (mask & bit) out += (out.empty() ? "" : " | ") + std::string(name);
     return out.empty() ? Integer(value) : out;
 }

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
@@ -82,6 +83,8 @@ TEST_F(TransformLessonTest, OpensAtTheRightEdgeWithinAThirdOfTheScreen)
 {
     Open();
     const QRect area = form->screen()->availableGeometry();
+    // Under a window manager, once it has framed the window.
+    QTest::qWaitFor([&] { return area.contains(Window()->frameGeometry()); }, 2000);
     const QRect frame = Window()->frameGeometry();
     EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
                                       << frame.height();
@@ -185,6 +188,31 @@ TEST_F(TransformLessonTest, SelectedLineShowsTheStateInForceAndAMatrixCallsOwnMa
     EXPECT_TRUE(TableShows(Window()->Modelview, FrameCamera() * Rotate(2, 1, 0, 0) * Scale(1.1, 1.1, 1.1)));
 }
 
+TEST_F(TransformLessonTest, LongLinesScrollSidewaysAndTheSelectedLineIsNamedInFull)
+{
+    Open();
+    emit form->Fall31bis->aboutToShow();
+    form->Fall33->trigger();  // the robot: long title lines
+    form->Timer1Timer();
+    Window()->resize(360, 600);
+    QTest::qWait(100);
+    QListWidget* calls = Window()->Calls;
+    const int look = RowStartingWith(calls, "gluLookAt(");
+    ASSERT_GE(look, 0);
+    const QString line = calls->item(look)->text();
+    ASSERT_GT(QFontMetrics(calls->font()).horizontalAdvance(line), calls->viewport()->width());
+    EXPECT_GE(calls->horizontalScrollBar()->maximum(),
+              QFontMetrics(calls->font()).horizontalAdvance(line) - calls->viewport()->width());
+    EXPECT_TRUE(calls->horizontalScrollBar()->isVisible());
+    calls->setCurrentRow(look);
+    form->Timer1Timer();
+    EXPECT_TRUE(calls->horizontalScrollBar()->isVisible()) << "no sideways scrolling with a line selected";
+    // The heading names the whole line, wrapped within the window.
+    EXPECT_EQ(Window()->MatrixCaption->text(),
+              QStringLiteral("In Kraft bei Zeile %1: %2").arg(look + 1).arg(CallOf(calls->item(look))));
+    EXPECT_TRUE(Window()->MatrixCaption->wordWrap());
+}
+
 TEST_F(TransformLessonTest, ActivatingTheWindowSelectsNoLine)
 {
     Open();
@@ -223,7 +251,7 @@ TEST_F(TransformLessonTest, ZoomKeysAndWheelGrowTheListingAndTheZoomIsKept)
     EXPECT_GT(calls->font().pixelSize(), normal);
     EXPECT_GT(Window()->Modelview->columnWidth(0), cell);
     // The lines grow with the font: nothing cut.
-    EXPECT_GE(calls->item(0)->sizeHint().height(), QFontMetrics(calls->font()).height());
+    EXPECT_GE(calls->gridSize().height(), QFontMetrics(calls->font()).height());
     QTest::keyClick(calls, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(Window()->ZoomStep(), 1);
     // Ctrl and the wheel, over the listing.
