@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -358,6 +357,12 @@ QString TransformWindow::CopiedText() const
     return QString::fromStdString(CopyText(HeadingText ? HeadingText() : std::string(), *shown, SelectedRow()));
 }
 
+bool TransformWindow::ShownLine::Shows(const RecordedCall& c) const
+{
+    return kind == c.kind && depth == c.depth && argCount == c.argCount && text == c.text &&
+           std::equal(args, args + argCount, c.args);
+}
+
 void TransformWindow::ShowCalls()
 {
     const std::vector<RecordedCall>& calls = shown->Calls();
@@ -366,32 +371,55 @@ void TransformWindow::ShowCalls()
     const bool states = StateShown->isChecked();
     // The same lines are rewritten in place, and only where they changed, so
     // that the selection and the scroll position stay where they are and
-    // only the changed lines are painted again.
+    // only the changed lines are painted again. A line whose call and
+    // arguments are those it shows already is neither written nor compared
+    // as text (most lines of a frame are the last frame's).
+    const int width = static_cast<int>(std::to_string(ListingNumber(calls.empty() ? 0 : calls.size() - 1)).size());
+    if (width != numberWidth) shownLines.clear();
+    numberWidth = width;
     while (Calls->count() > count) delete Calls->takeItem(Calls->count() - 1);
-    int longest = 0;
+    shownLines.resize(static_cast<std::size_t>(Calls->count()));
+    std::size_t longest = 0;
     for (int i = 0; i < count; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        const QString line = QString::fromStdString(NumberedLine(*shown, index));
-        longest = std::max(longest, static_cast<int>(line.size()));
+        const RecordedCall& call = calls[index];
         QListWidgetItem* item = i < Calls->count() ? Calls->item(i) : nullptr;
         if (!item) {
-            item = new QListWidgetItem(line);
-            item->setData(kStateRole, false);
+            item = new QListWidgetItem();
             Calls->addItem(item);
-        } else if (item->text() != line) {
-            item->setText(line);
+            shownLines.emplace_back();
         }
-        const bool state = calls[index].SetsState();
-        if (item->data(kStateRole).toBool() != state) {
+        ShownLine& was = shownLines[index];
+        if (!was.written || !was.Shows(call)) {
+            const std::string line = NumberedLine(*shown, index);
+            item->setText(QString::fromStdString(line));
+            was.written = true;
+            was.kind = call.kind;
+            was.depth = call.depth;
+            was.argCount = call.argCount;
+            std::copy(call.args, call.args + call.argCount, was.args);
+            was.text = call.text;
+            was.length = line.size();
+        }
+        longest = std::max(longest, was.length);
+        const bool state = call.SetsState();
+        if (was.state != state || !was.styled) {
+            was.state = state;
+            was.styled = true;
             item->setData(kStateRole, state);
             item->setForeground(state ? QBrush(kMuted) : QBrush());
         }
-        if (item->isHidden() != (state && !states)) item->setHidden(state && !states);
+        const bool hide = state && !states;
+        if (was.hidden != hide) {
+            was.hidden = hide;
+            item->setHidden(hide);
+        }
     }
     if (count > 0) {
         // The font has one width for every character.
         const QFontMetrics metrics(Calls->font());
-        const QSize size((longest + 2) * metrics.horizontalAdvance(QLatin1Char('0')), metrics.height() + 2);
+        const QSize size(static_cast<int>(longest + 2) * metrics.horizontalAdvance(QLatin1Char('0')),
+                         metrics.height() + 2);
         if (Calls->gridSize() != size) Calls->setGridSize(size);
     }
     if (row >= count) {
@@ -408,6 +436,7 @@ void TransformWindow::ShowStateLines()
         QListWidgetItem* item = Calls->item(i);
         const bool hide = !states && item->data(kStateRole).toBool();
         if (item->isHidden() != hide) item->setHidden(hide);
+        if (static_cast<std::size_t>(i) < shownLines.size()) shownLines[static_cast<std::size_t>(i)].hidden = hide;
     }
     // A selected state line hidden: no line is selected any more.
     const int row = SelectedRow();

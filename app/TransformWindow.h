@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -109,6 +110,21 @@ private:
     void ShowCalls();
     void ShowDetails();
     void ShowStateLines();
+
+    // What a line of the list shows now: the call and arguments its text
+    // was made from, and whether it is a state line and hidden.
+    struct ShownLine {
+        bool written = false, styled = false, state = false, hidden = false;
+        RecordedKind kind{};
+        int depth = 0;
+        int argCount = 0;
+        double args[16] = {};
+        std::string text;
+        std::size_t length = 0;
+        bool Shows(const RecordedCall& call) const;
+    };
+    std::vector<ShownLine> shownLines;
+    int numberWidth = 0;
 
     const CallRecord* shown = nullptr;  // the record of the last frame shown
     int framesShown = 0;
