@@ -7,6 +7,7 @@
 // listing zooms and the zoom and the place are kept.
 #include "FormFixture.h"
 #include "ListingProbe.h"
+#include "TransformWindowFixture.h"
 
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
@@ -39,22 +40,12 @@ const QString kPausedCaption = QString::fromUtf8("Projekt WUERFELGEOMETRIK – a
 
 }  // namespace
 
-class TransformLessonTest : public FormFixture {
+class TransformLessonTest : public TransformWindowFixture {
 protected:
-    TransformWindow* Window() const { return form->Transforms; }
-
-    void Open()
-    {
-        QTest::keyClick(form, Qt::Key_F1);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
-        QTest::qWait(50);
-    }
-
     // The scaling example after two ticks about the x axis.
     void Scaling()
     {
-        emit form->Fall1bis->aboutToShow();
-        form->Fall1->trigger();
+        Choose(form->Fall1bis, form->Fall1);
         form->RadioGroup1->Item(1)->click();
         form->Timer1Timer();
         form->Timer1Timer();

@@ -4,6 +4,7 @@
 // listing copied; the main window's picture the same with it open.
 #include "FormFixture.h"
 #include "ListingProbe.h"
+#include "TransformWindowFixture.h"
 
 #include "app/GLPicture.h"
 #include "app/RadioGroup.h"
@@ -33,34 +34,7 @@
 
 using namespace testmath;
 
-class TransformWindowTest : public FormFixture {
-protected:
-    TransformWindow* Window() const { return form->Transforms; }
-
-    void Open()
-    {
-        QTest::keyClick(form, Qt::Key_F1);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
-        QTest::qWait(50);
-    }
-
-    // As a user does it: the example's menu opens (resetting the values),
-    // the item is chosen.
-    void Choose(QMenu* menu, QAction* item)
-    {
-        emit menu->aboutToShow();
-        item->trigger();
-    }
-
-    QString Listing() const
-    {
-        QStringList lines;
-        for (int i = 0; i < Window()->Calls->count(); ++i) lines << Window()->Calls->item(i)->text();
-        return lines.join('\n');
-    }
-
-    void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-};
+using TransformWindowTest = TransformWindowFixture;
 
 TEST_F(TransformWindowTest, F1OpensAndClosesItFromASpinFieldAndThePicture)
 {
