@@ -18,7 +18,7 @@ namespace {
 
 // A line's check box: none (no matrix call that can change), the call made,
 // the call left out.
-constexpr int kStateRole = Qt::UserRole;
+constexpr int kBoxRole = Qt::UserRole + 1;  // Qt::UserRole marks the state lines (TransformWindow.cpp)
 enum LineState { kNoBox = 0, kMade = 1, kLeftOut = 2 };
 
 // A changed line's background: a pale amber, readable on a projector.
@@ -58,7 +58,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const int state = index.data(kStateRole).toInt();
+        const int state = index.data(kBoxRole).toInt();
         if (state != kNoBox) {
             QStyleOptionViewItem box = option;
             const QWidget* w = option.widget;
@@ -86,7 +86,7 @@ public:
             type != QEvent::MouseButtonDblClick)
             return QStyledItemDelegate::editorEvent(event, model, option, index);
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const int state = index.data(kStateRole).toInt();
+        const int state = index.data(kBoxRole).toInt();
         if (state == kNoBox || !GutterRect(option).contains(mouse->position().toPoint()))
             return QStyledItemDelegate::editorEvent(event, model, option, index);
         // A click on the box switches the call; a double-click there opens nothing.
@@ -183,7 +183,7 @@ void ListingEditor::ShowMarks(const CallRecord& record, const CallChanges* chang
         const RecordedKind kind = lines[static_cast<std::size_t>(row)].kind;
         const ChangeNote* note = changes ? changes->NoteAt(row) : nullptr;
         const int state = !Changeable(kind) ? kNoBox : note && note->off ? kLeftOut : kMade;
-        if (item->data(kStateRole).toInt() != state) item->setData(kStateRole, state);
+        if (item->data(kBoxRole).toInt() != state) item->setData(kBoxRole, state);
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (ArgumentCount(kind) > 0) flags |= Qt::ItemIsEditable;
         if (item->flags() != flags) item->setFlags(flags);
@@ -252,7 +252,7 @@ bool ListingEditor::Key(int key, Qt::KeyboardModifiers modifiers)
     const int row = calls->currentRow();
     QListWidgetItem* item = calls->currentItem();
     if (!item) return false;
-    const int state = item->data(kStateRole).toInt();
+    const int state = item->data(kBoxRole).toInt();
     if (key == Qt::Key_Delete && modifiers == Qt::NoModifier) {
         if (state == kNoBox || !Edit({ListingEdit::Off, row, state == kMade, {}})) QApplication::beep();
         return true;

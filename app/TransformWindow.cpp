@@ -1,34 +1,65 @@
 #include "TransformWindow.h"
 
 #include "app/ListingEditor.h"
+#include "app/WindowPlacement.h"
 #include "render/record/CallListing.h"
+#include "render/record/LineDetails.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// Large enough to be read from the back of a lecture hall.
+// Large enough to be read from the back of a lecture hall; the zoom makes it
+// larger still.
 constexpr int kFontPixels = 15;
 
-QTableWidget* MakeMatrixTable(QWidget* parent, const QFont& font)
+// The state calls are set apart from the matrix and drawing calls in this
+// colour.
+const QColor kMuted(118, 118, 118);
+
+// The item data that marks a state line.
+constexpr int kStateRole = Qt::UserRole;
+
+QSettings Settings() { return QSettings(QStringLiteral("wuerfelgeometrik"), QStringLiteral("wuerfelgeometrik")); }
+
+void SizeMatrixTable(QTableWidget* t, const QFont& font)
+{
+    t->setFont(font);
+    const int cellWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("-0000.000")) + 12;
+    const int cellHeight = QFontMetrics(font).height() + 8;
+    for (int i = 0; i < 4; ++i) {
+        t->setColumnWidth(i, cellWidth);
+        t->setRowHeight(i, cellHeight);
+    }
+    t->setFixedSize(4 * cellWidth + 2 * t->frameWidth(), 4 * cellHeight + 2 * t->frameWidth());
+}
+
+QTableWidget* MakeMatrixTable(QWidget* parent)
 {
     auto* t = new QTableWidget(4, 4, parent);
-    t->setFont(font);
     t->horizontalHeader()->hide();
     t->verticalHeader()->hide();
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -36,18 +67,12 @@ QTableWidget* MakeMatrixTable(QWidget* parent, const QFont& font)
     t->setFocusPolicy(Qt::NoFocus);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int cellWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("-0000.000")) + 12;
-    const int cellHeight = QFontMetrics(font).height() + 8;
-    for (int i = 0; i < 4; ++i) {
-        t->setColumnWidth(i, cellWidth);
-        t->setRowHeight(i, cellHeight);
+    for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
             auto* item = new QTableWidgetItem();
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             t->setItem(i, j, item);
         }
-    }
-    t->setFixedSize(4 * cellWidth + 2 * t->frameWidth(), 4 * cellHeight + 2 * t->frameWidth());
     return t;
 }
 
@@ -61,9 +86,33 @@ void ShowMatrix(QTableWidget* t, const Matrix4* m)
         }
 }
 
+// The listing: a list whose changed line is painted again alone. A plain
+// list lays all its lines out anew, and paints them all, at every change of
+// a line's text; with one size for all lines (its grid's, which ShowCalls
+// sets) a new text needs no new layout.
+class CallList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override
+    {
+        if (uniformItemSizes() && !roles.isEmpty() && !roles.contains(Qt::SizeHintRole) &&
+            !roles.contains(Qt::FontRole))
+            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        else
+            QListWidget::dataChanged(topLeft, bottomRight, roles);
+    }
+};
+
+void SetText(QLabel* label, const QString& text)
+{
+    if (label->text() != text) label->setText(text);
+}
+
 }  // namespace
 
-TransformWindow::TransformWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+TransformWindow::TransformWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
 {
     setWindowTitle(QStringLiteral("Transformationen"));
     // Opened from the keyboard, it leaves the focus where it was.
@@ -75,42 +124,74 @@ TransformWindow::TransformWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), owner);
     f1->setContext(Qt::ApplicationShortcut);
     connect(f1, &QShortcut::activated, this, &TransformWindow::Toggle);
+}
 
-    // At the right edge of the screen, over the part of the picture that
-    // the examples use least.
-    resize(880, 640);
-    if (QScreen* s = owner->screen()) {
-        const QRect area = s->availableGeometry();
-        move(area.right() - width() - 20, area.top() + 60);
-    }
+TransformWindow::~TransformWindow()
+{
+    if (Calls) SaveSettings();
 }
 
 void TransformWindow::Build()
 {
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPixelSize(kFontPixels);
     QFont plain = font();
     plain.setPixelSize(kFontPixels);
     setFont(plain);
 
-    auto* callsCaption = new QLabel(QStringLiteral("Aufrufe des letzten Bildes, in ihrer Reihenfolge"), this);
-    Calls = new QListWidget(this);
-    Calls->setFont(fixed);
+    StateShown = new QCheckBox(QStringLiteral("Zustand zeigen"), this);
+    StateShown->setChecked(true);
+    StateShown->setToolTip(QStringLiteral("glClear und die Zustandsaufrufe (grau) in der Liste zeigen"));
+    Calls = new CallList(this);
     Calls->setSelectionMode(QAbstractItemView::SingleSelection);
-    // All lines one size, the first line's (ShowCalls gives it the width of
-    // the longest): a changed line is then painted again without the whole
-    // list being measured anew. Long lines scroll sideways.
+    // All lines one size, a grid's (ShowCalls gives it the width of the
+    // longest): a changed line is then painted again without the whole list
+    // being measured anew. Long lines scroll sideways.
     Calls->setUniformItemSizes(true);
     Calls->setTextElideMode(Qt::ElideNone);
     Calls->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Sideways by pixels: by items, a list of one column has no sideways
+    // range at all.
+    Calls->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    Calls->viewport()->installEventFilter(this);
 
-    MatrixCaption = new QLabel(this);
-    auto* modelviewCaption = new QLabel(QStringLiteral("Modelview-Matrix"), this);
-    Modelview = MakeMatrixTable(this, fixed);
-    auto* projectionCaption = new QLabel(QStringLiteral("Projektionsmatrix"), this);
-    Projection = MakeMatrixTable(this, fixed);
-    Viewport = new QLabel(this);
-    Viewport->setFont(fixed);
+    // The details of the selected line, scrolled when the window is small.
+    auto* details = new QWidget();
+    MatrixCaption = new QLabel(details);
+    MatrixCaption->setWordWrap(true);
+    MatrixCaption->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    OwnPart = new QWidget(details);
+    OwnCaption = new QLabel(OwnPart);
+    Before = MakeMatrixTable(OwnPart);
+    auto* ownCaption = new QLabel(QStringLiteral("× eigene Matrix des Aufrufs"), OwnPart);
+    Own = MakeMatrixTable(OwnPart);
+    auto* afterCaption = new QLabel(QStringLiteral("= Matrix danach"), OwnPart);
+    After = MakeMatrixTable(OwnPart);
+    auto* own = new QVBoxLayout(OwnPart);
+    own->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{OwnCaption, Before, ownCaption, Own, afterCaption, After})
+        own->addWidget(w);
+    auto* modelviewCaption = new QLabel(QStringLiteral("Modelview-Matrix"), details);
+    Modelview = MakeMatrixTable(details);
+    auto* projectionCaption = new QLabel(QStringLiteral("Projektionsmatrix"), details);
+    Projection = MakeMatrixTable(details);
+    Viewport = new QLabel(details);
+    StateText = new QLabel(details);
+    StateText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* column = new QVBoxLayout(details);
+    for (QWidget* w : std::initializer_list<QWidget*>{MatrixCaption, OwnPart, modelviewCaption, Modelview,
+                                                      projectionCaption, Projection, Viewport, StateText})
+        column->addWidget(w);
+    column->addStretch(1);
+    Details = new QScrollArea(this);
+    Details->setWidget(details);
+    Details->setWidgetResizable(true);
+    Details->viewport()->installEventFilter(this);
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(Calls);
+    split->addWidget(Details);
+    split->setChildrenCollapsible(false);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
 
     PauseButton = new QPushButton(QStringLiteral("Anhalten"), this);
     StepButton = new QPushButton(QStringLiteral("Schritt"), this);
@@ -119,40 +200,123 @@ void TransformWindow::Build()
     for (QPushButton* b : {PauseButton, StepButton, CopyButton}) b->setAutoDefault(false);
     Editor->Attach(Calls, this);
 
-    auto* matrices = new QVBoxLayout();
-    matrices->addWidget(MatrixCaption);
-    matrices->addWidget(modelviewCaption);
-    matrices->addWidget(Modelview);
-    matrices->addWidget(projectionCaption);
-    matrices->addWidget(Projection);
-    matrices->addWidget(Viewport);
-    matrices->addStretch(1);
+    auto* clock = new QHBoxLayout();
+    clock->addWidget(PauseButton);
+    clock->addWidget(StepButton);
+    clock->addStretch(1);
+    auto* more = new QHBoxLayout();
+    more->addWidget(StateShown);
+    more->addStretch(1);
+    more->addWidget(Editor->ResetButton);
+    more->addWidget(CopyButton);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(clock);
+    all->addWidget(split, 1);
+    all->addLayout(more);
 
-    auto* buttons = new QHBoxLayout();
-    buttons->addWidget(PauseButton);
-    buttons->addWidget(StepButton);
-    buttons->addWidget(Editor->ResetButton);
-    buttons->addStretch(1);
-    buttons->addWidget(CopyButton);
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(callsCaption, 0, 0);
-    grid->addWidget(Calls, 1, 0);
-    grid->addLayout(matrices, 1, 1);
-    grid->addLayout(buttons, 2, 0, 1, 2);
-    grid->setColumnStretch(0, 1);
-    MatrixCaption->setWordWrap(true);
-    MatrixCaption->setFixedWidth(Modelview->width());
-
-    connect(Calls, &QListWidget::currentRowChanged, this, [this](int row) {
-        ShowMatrices();
-        emit LineSelected(row);
+    connect(Calls, &QListWidget::itemSelectionChanged, this, [this] {
+        ShowDetails();
+        emit LineSelected(SelectedRow());
     });
+    connect(StateShown, &QCheckBox::toggled, this, [this] { ShowStateLines(); });
     connect(PauseButton, &QPushButton::clicked, this, &TransformWindow::PauseClicked);
     connect(StepButton, &QPushButton::clicked, this, &TransformWindow::StepClicked);
     connect(CopyButton, &QPushButton::clicked, this, &TransformWindow::CopyClick);
 
-    ShowMatrices();
+    setMinimumSize(kPlaceMinWidth, kPlaceMinHeight);
+    zoomStep = std::clamp(Settings().value(QStringLiteral("Transformationen/zoom"), 0).toInt(), kZoomMin, kZoomMax);
+    ApplyZoom();
+    Place();
+    ShowDetails();
+}
+
+void TransformWindow::Place(bool framed)
+{
+    // Until the window manager has framed the window its frame is guessed;
+    // once it has, the place is worked out again with the frame it has.
+    PlaceFrame frame;
+    if (framed) {
+        const QRect outer = frameGeometry(), inner = geometry();
+        frame = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                 outer.bottom() - inner.bottom()};
+    }
+    std::vector<PlaceScreen> screens;
+    int main = 0;
+    const QList<QScreen*> all = QGuiApplication::screens();
+    for (QScreen* s : all) {
+        const QRect a = s->availableGeometry();
+        if (s == parentWidget()->screen()) main = static_cast<int>(screens.size());
+        screens.push_back({{a.x(), a.y(), a.width(), a.height()}, s->devicePixelRatio()});
+    }
+    const QRect kept = Settings().value(QStringLiteral("Transformationen/geometry")).toRect();
+    const PlaceRect r = kept.isValid()
+                            ? KeptPlacement({kept.x(), kept.y(), kept.width(), kept.height()}, screens, main, frame)
+                            : FirstPlacement(screens, main, frame);
+    setGeometry(r.x, r.y, r.width, r.height);
+}
+
+void TransformWindow::SaveSettings() const
+{
+    QSettings s = Settings();
+    s.setValue(QStringLiteral("Transformationen/geometry"), geometry());
+    s.setValue(QStringLiteral("Transformationen/zoom"), zoomStep);
+}
+
+void TransformWindow::SetZoom(int step)
+{
+    const int wanted = std::clamp(step, kZoomMin, kZoomMax);
+    if (wanted == zoomStep || !Calls) return;
+    zoomStep = wanted;
+    ApplyZoom();
+    SaveSettings();
+}
+
+void TransformWindow::ApplyZoom()
+{
+    const int pixels = static_cast<int>(std::lround(kFontPixels * std::pow(1.125, zoomStep)));
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPixelSize(pixels);
+    QFont plain = font();
+    plain.setPixelSize(pixels);
+    Calls->setFont(fixed);
+    for (QTableWidget* t : {Before, Own, After, Modelview, Projection}) SizeMatrixTable(t, fixed);
+    Details->widget()->setFont(plain);
+    Viewport->setFont(fixed);
+    StateText->setFont(fixed);
+    if (shown) ShowCalls();
+}
+
+void TransformWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes it; Ctrl with plus, minus and 0 zoom, as in every
+    // reader program. The keys reach it from whichever of its parts has the
+    // keyboard and does not use them itself.
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
+        hide();
+        return;
+    }
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        if (key == Qt::Key_Plus || key == Qt::Key_Equal) return SetZoom(zoomStep + 1);
+        if (key == Qt::Key_Minus) return SetZoom(zoomStep - 1);
+        if (key == Qt::Key_0) return SetZoom(0);
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TransformWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl and the wheel zoom, over the listing and over the details.
+    if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const int delta = wheel->angleDelta().y();
+            if (delta != 0) SetZoom(zoomStep + (delta > 0 ? 1 : -1));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TransformWindow::Toggle()
@@ -163,8 +327,15 @@ void TransformWindow::Toggle()
     }
     // The widgets are made when the window is first opened: a program that
     // never opens it pays nothing for them.
-    if (!Calls) Build();
+    const bool first = !Calls;
+    if (first) Build();
     show();
+    if (first)
+        QTimer::singleShot(300, this, [this] {
+            if (!isVisible()) return;
+            const QRect area = screen()->availableGeometry();
+            if (!area.contains(frameGeometry())) Place(true);
+        });
     emit Opened();
 }
 
@@ -179,61 +350,133 @@ void TransformWindow::ShowRecord(const CallRecord& record, const CallChanges* ch
     Editor->ShowMarks(record, changes);
 }
 
-QString TransformWindow::ListingText() const { return QString::fromStdString(listing); }
+int TransformWindow::SelectedRow() const
+{
+    if (!Calls) return -1;
+    const QList<QListWidgetItem*> items = Calls->selectedItems();
+    return items.isEmpty() ? -1 : Calls->row(items.front());
+}
+
+QString TransformWindow::CopiedText() const
+{
+    if (!shown) return QString();
+    const std::string heading = HeadingText ? HeadingText() : std::string();
+    return QString::fromStdString(CopyText(heading, *shown, SelectedRow(), shownChanges));
+}
+
+bool TransformWindow::ShownLine::Shows(const RecordedCall& c) const
+{
+    return kind == c.kind && depth == c.depth && argCount == c.argCount && text == c.text &&
+           std::equal(args, args + argCount, c.args);
+}
 
 void TransformWindow::ShowCalls()
 {
     const std::vector<RecordedCall>& calls = shown->Calls();
-    listing = shownChanges ? ::ListingText(*shown, *shownChanges) : ::ListingText(*shown);
-    const int row = Calls->currentRow();
+    const int row = SelectedRow();
     const int count = static_cast<int>(calls.size());
+    const bool states = StateShown->isChecked();
     // The same lines are rewritten in place, and only where they changed, so
     // that the selection and the scroll position stay where they are and
-    // only the changed lines are painted again.
+    // only the changed lines are painted again. A line whose call and
+    // arguments are those it shows already is neither written nor compared
+    // as text (most lines of a frame are the last frame's).
+    const int width = static_cast<int>(std::to_string(ListingNumber(calls.empty() ? 0 : calls.size() - 1)).size());
+    if (width != numberWidth) shownLines.clear();
+    numberWidth = width;
     while (Calls->count() > count) delete Calls->takeItem(Calls->count() - 1);
-    int longest = 0;
+    shownLines.resize(static_cast<std::size_t>(Calls->count()));
+    std::size_t longest = 0;
     for (int i = 0; i < count; ++i) {
-        const QString line = QString::fromStdString(
-            ListingLine(calls[static_cast<std::size_t>(i)], shownChanges ? shownChanges->NoteAt(i) : nullptr));
-        longest = std::max(longest, static_cast<int>(line.size()));
-        if (i < Calls->count()) {
-            if (Calls->item(i)->text() != line) Calls->item(i)->setText(line);
-        } else {
-            Calls->addItem(line);
+        const auto index = static_cast<std::size_t>(i);
+        const RecordedCall& call = calls[index];
+        QListWidgetItem* item = i < Calls->count() ? Calls->item(i) : nullptr;
+        if (!item) {
+            item = new QListWidgetItem();
+            Calls->addItem(item);
+            shownLines.emplace_back();
+        }
+        ShownLine& was = shownLines[index];
+        const ChangeNote* note = shownChanges ? shownChanges->NoteAt(i) : nullptr;
+        if (!was.written || !was.Shows(call) || was.marked || note) {
+            std::string line = NumberedLine(*shown, index);
+            if (note) line += "  ← " + ChangeText(call, *note);
+            was.marked = note != nullptr;
+            item->setText(QString::fromStdString(line));
+            was.written = true;
+            was.kind = call.kind;
+            was.depth = call.depth;
+            was.argCount = call.argCount;
+            std::copy(call.args, call.args + call.argCount, was.args);
+            was.text = call.text;
+            was.length = line.size();
+        }
+        longest = std::max(longest, was.length);
+        const bool state = call.SetsState();
+        if (was.state != state || !was.styled) {
+            was.state = state;
+            was.styled = true;
+            item->setData(kStateRole, state);
+            item->setForeground(state ? QBrush(kMuted) : QBrush());
+        }
+        const bool hide = state && !states;
+        if (was.hidden != hide) {
+            was.hidden = hide;
+            item->setHidden(hide);
         }
     }
     if (count > 0) {
         // The font has one width for every character.
         const QFontMetrics metrics(Calls->font());
-        const QSize size((longest + 2) * metrics.horizontalAdvance(QLatin1Char('0')), metrics.height() + 2);
-        if (Calls->item(0)->sizeHint() != size) Calls->item(0)->setSizeHint(size);
+        const QSize size(static_cast<int>(longest + 2) * metrics.horizontalAdvance(QLatin1Char('0')),
+                         metrics.height() + 2);
+        if (Calls->gridSize() != size) Calls->setGridSize(size);
     }
     if (row >= count) {
         const QSignalBlocker block(Calls);
         Calls->setCurrentRow(count - 1);
     }
-    ShowMatrices();
+    ShowDetails();
 }
 
-void TransformWindow::ShowMatrices()
+void TransformWindow::ShowStateLines()
 {
-    static const std::vector<RecordedCall> kNone;
-    const std::vector<RecordedCall>& calls = shown ? shown->Calls() : kNone;
-    const int row = Calls->currentRow();
-    const RecordedCall* call = nullptr;
-    if (row >= 0 && row < static_cast<int>(calls.size())) {
-        call = &calls[static_cast<std::size_t>(row)];
-        MatrixCaption->setText(
-            QStringLiteral("In Kraft bei Zeile %1:\n%2").arg(row + 1).arg(QString::fromStdString(CallText(*call))));
-    } else if (!calls.empty()) {
-        call = &calls.back();
-        MatrixCaption->setText(QStringLiteral("In Kraft am Ende des Bildes\n(eine Zeile wählen)"));
-    } else {
-        MatrixCaption->setText(QStringLiteral("Noch kein Bild aufgezeichnet"));
+    const bool states = StateShown->isChecked();
+    for (int i = 0; i < Calls->count(); ++i) {
+        QListWidgetItem* item = Calls->item(i);
+        const bool hide = !states && item->data(kStateRole).toBool();
+        if (item->isHidden() != hide) item->setHidden(hide);
+        if (static_cast<std::size_t>(i) < shownLines.size()) shownLines[static_cast<std::size_t>(i)].hidden = hide;
     }
+    // A selected state line hidden: no line is selected any more.
+    const int row = SelectedRow();
+    if (row >= 0 && Calls->item(row)->isHidden()) Calls->clearSelection();
+    if (QListWidgetItem* selected = row >= 0 ? Calls->item(row) : nullptr) Calls->scrollToItem(selected);
+}
+
+void TransformWindow::ShowDetails()
+{
+    static const CallRecord kNone;
+    const CallRecord& record = shown ? *shown : kNone;
+    const int row = SelectedRow();
+    SetText(MatrixCaption, QString::fromStdString(LineHeading(record, row)));
+    const int at = DetailRow(record, row);
+    const RecordedCall* call = at >= 0 ? &record.Calls()[static_cast<std::size_t>(at)] : nullptr;
     ShowMatrix(Modelview, call ? &call->modelview : nullptr);
     ShowMatrix(Projection, call ? &call->projection : nullptr);
-    Viewport->setText(call ? QString::fromStdString(ViewportText(*call)) : QString());
+    SetText(Viewport, call ? QString::fromStdString(ViewportText(*call)) : QString());
+    SetText(StateText, call ? QString::fromStdString("Zustand:\n" + StateInForceText(call->state)).trimmed()
+                            : QString());
+    // For a selected matrix call: before × own = after.
+    const std::optional<Matrix4> own = call && at == row ? OwnMatrix(*call) : std::nullopt;
+    OwnPart->setVisible(own.has_value());
+    if (!own) return;
+    const auto index = static_cast<std::size_t>(at);
+    const Matrix4 before = MatrixBefore(record, index);
+    SetText(OwnCaption, QStringLiteral("Matrix davor (%1)").arg(QString::fromStdString(GLEnumName(call->matrixMode))));
+    ShowMatrix(Before, &before);
+    ShowMatrix(Own, &*own);
+    ShowMatrix(After, &MatrixAfter(*call));
 }
 
 void TransformWindow::ShowPaused(bool paused)
@@ -243,11 +486,14 @@ void TransformWindow::ShowPaused(bool paused)
     StepButton->setEnabled(paused);
 }
 
-void TransformWindow::CopyClick() { QGuiApplication::clipboard()->setText(ListingText()); }
+void TransformWindow::CopyClick() { QGuiApplication::clipboard()->setText(CopiedText()); }
 
 void TransformWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // Minimised by the window manager, it keeps the clock as it is.
-    if (PauseButton && !event->spontaneous()) emit Closed();
+    if (PauseButton && !event->spontaneous()) {
+        SaveSettings();
+        emit Closed();
+    }
 }

@@ -1,11 +1,18 @@
 // The window "Transformationen" (F1 in the main window): the calls of the
-// frame just drawn, in order and indented by glPushMatrix/glPopMatrix, with
-// their arguments; for the selected line the modelview and projection
-// matrices and the viewport in force there; pause and single step of the
-// clock; the listing copied as text. It is a view: it shows the records it
-// is given and reports what the user asks for (pause, step, the line chosen)
-// in its signals; the main window owns the record and the clock. It only
-// reads: the frame's calls and pictures are the same whether it is open or not.
+// frame just drawn, numbered, in order and indented by glPushMatrix/
+// glPopMatrix, with their arguments; the state calls among them muted (and
+// hidden with "Zustand zeigen" off); for the selected line the modelview and
+// projection matrices, the viewport and the state in force there, and for a
+// matrix call the matrix before it and its own; pause and single step of the
+// clock; the whole copied as text. It is a view: it shows the records it is
+// given and reports what the user asks for (pause, step, the line chosen) in
+// its signals; the main window owns the record and the clock. It only reads:
+// the frame's calls and pictures are the same whether it is open or not.
+//
+// It belongs to the main window (a tool window of it: above it, minimised
+// and closed with it), stands where the placement (app/WindowPlacement)
+// puts it on first opening and where the user left it after that, also in the
+// next run (QSettings, with its zoom).
 #pragma once
 
 #include "render/record/CallChanges.h"
@@ -13,18 +20,25 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class ListingEditor;
 
 class TransformWindow : public QWidget {
     Q_OBJECT
 public:
-    // A window of its own beside the main window (owner), hidden at first;
+    // A window of its own above the main window (owner), hidden at first;
     // F1 anywhere in the program shows and hides it. Closes with the owner.
     explicit TransformWindow(QWidget* owner);
+    ~TransformWindow() override;
 
     // Whether it is shown, and so wants each frame's record.
     bool Showing() const;
@@ -35,17 +49,37 @@ public:
     // Shows whether the clock is stopped: "Weiter" and "Schritt", or "Anhalten".
     void ShowPaused(bool paused);
 
-    // The listing of the last frame shown, as "Kopieren" copies it.
-    QString ListingText() const;
+    // The heading of the copied text (what the frame shows), asked for when
+    // copying; the main window sets it.
+    std::function<std::string()> HeadingText;
+    // What "Kopieren" copies: heading, numbered listing, and the selected
+    // line's matrices and state (the snapshot tool's --explain writes the same).
+    QString CopiedText() const;
+    // The selected line's row, -1 when none is selected.
+    int SelectedRow() const;
     // Frames shown since the window was made.
     int FramesShown() const { return framesShown; }
 
+    // The listing's zoom: steps from the normal size (0), each about 12 %.
+    int ZoomStep() const { return zoomStep; }
+    void SetZoom(int step);
+    static constexpr int kZoomMin = -3;
+    static constexpr int kZoomMax = 10;
+
     // Made when the window is first opened.
     QListWidget* Calls = nullptr;
-    QLabel* MatrixCaption = nullptr;
+    QCheckBox* StateShown = nullptr;  // "Zustand zeigen"
+    QLabel* MatrixCaption = nullptr;  // the heading of the details: the selected line in full
+    QLabel* OwnCaption = nullptr;     // "Matrix davor", shown for a matrix call
+    QTableWidget* Before = nullptr;
+    QTableWidget* Own = nullptr;
+    QTableWidget* After = nullptr;
+    QWidget* OwnPart = nullptr;  // the three above, hidden for other lines
     QTableWidget* Modelview = nullptr;
     QTableWidget* Projection = nullptr;
     QLabel* Viewport = nullptr;
+    QLabel* StateText = nullptr;  // the state in force at the line
+    QScrollArea* Details = nullptr;
     QPushButton* PauseButton = nullptr;  // "Anhalten" / "Weiter"
     QPushButton* StepButton = nullptr;   // "Schritt"
     QPushButton* CopyButton = nullptr;   // "Kopieren"
@@ -55,7 +89,7 @@ public:
 signals:
     // Shown by F1: the frame as it is now is wanted at once.
     void Opened();
-    // Closed (F1 or the window's close button; not minimised).
+    // Closed (F1, Escape or the window's close button; not minimised).
     void Closed();
     // "Anhalten" / "Weiter", and "Schritt".
     void PauseClicked();
@@ -69,14 +103,37 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
+    // Where it opens: with framed, for the frame the window manager gave it.
+    void Place(bool framed = false);
+    void SaveSettings() const;
+    void ApplyZoom();
     void ShowCalls();
-    void ShowMatrices();
+    void ShowDetails();
+    void ShowStateLines();
+
+    // What a line of the list shows now: the call and arguments its text
+    // was made from, and whether it is a state line and hidden.
+    struct ShownLine {
+        bool written = false, styled = false, state = false, hidden = false;
+        bool marked = false;  // shows what a change made of its call
+        RecordedKind kind{};
+        int depth = 0;
+        int argCount = 0;
+        double args[16] = {};
+        std::string text;
+        std::size_t length = 0;
+        bool Shows(const RecordedCall& call) const;
+    };
+    std::vector<ShownLine> shownLines;
+    int numberWidth = 0;
 
     const CallRecord* shown = nullptr;  // the record of the last frame shown
     const CallChanges* shownChanges = nullptr;
-    std::string listing;  // of the calls shown
     int framesShown = 0;
+    int zoomStep = 0;
 };

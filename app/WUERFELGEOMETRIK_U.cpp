@@ -6,9 +6,11 @@
 #include "app/SpinEdit.h"
 #include "app/TransformWindow.h"
 #include "app/state/Caption.h"
+#include "app/state/ListingHeading.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
 #include "render/record/CallRecord.h"
+#include "render/record/StateInForce.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QScreen>
+#include <QShortcut>
 #include <QSurfaceFormat>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,7 +81,7 @@ private:
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     Form1 = this;
-    setWindowTitle(QStringLiteral("Projekt WUERFELGEOMETRIK"));
+    ShowCaption();
     setFont(ArialPixels(19));
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Button));
@@ -144,7 +147,11 @@ void TForm1::ConnectHandlers()
 
     // The window "Transformationen": opened, it shows the picture as it is
     // now and its calls at once (also while paused).
-    connect(Transforms, &TransformWindow::Opened, this, &TForm1::FormPaint);
+    connect(Transforms, &TransformWindow::Opened, this, [this] {
+        ticksSinceOpened = 0;
+        FormPaint();
+    });
+    Transforms->HeadingText = [this] { return ListingHeading(DemoState, ticksSinceOpened); };
     connect(Transforms, &TransformWindow::PauseClicked, this, &TForm1::PauseClick);
     connect(Transforms, &TransformWindow::StepClicked, this, &TForm1::StepClick);
     // Closed, it leaves no stopped clock and no change behind.
@@ -152,8 +159,14 @@ void TForm1::ConnectHandlers()
         Pause.Paused = false;
         Transforms->ShowPaused(false);
         UndoChanges();
+        ShowCaption();
     });
     Transforms->Editor->OnEdit = [this](const ListingEdit& e) { return EditCalls(e); };
+    // The Pause key in the main window holds and releases the clock as
+    // "Anhalten" and "Weiter" do, also from a spin field.
+    auto* pause = new QShortcut(QKeySequence(Qt::Key_Pause), this);
+    pause->setContext(Qt::WindowShortcut);
+    connect(pause, &QShortcut::activated, this, &TForm1::PauseClick);
 }
 
 void TForm1::FormCreate()
@@ -180,6 +193,8 @@ void TForm1::FormCreate()
         DeviceContext->create();
         if (!DeviceContext->handle()) throw std::runtime_error("Das OpenGL-Fenster kann nicht angelegt werden.");
         if (FailContextCreation) throw std::runtime_error("Der OpenGL-Kontext kann nicht erzeugt werden.");
+        // The context about to be made starts from OpenGL's initial state.
+        ResetStateInForce();
         RenderContext = new QOpenGLContext(this);
         RenderContext->setFormat(format);
         if (!RenderContext->create()) throw std::runtime_error("Der OpenGL-Kontext kann nicht erzeugt werden.");
@@ -278,12 +293,11 @@ void TForm1::UndoChanges()
     ShowCaption();
 }
 
-void TForm1::ShowCaption() { setWindowTitle(QString::fromStdString(WindowCaption(false, !Changes.Empty()))); }
-
 void TForm1::Timer1Timer()
 {
     // Paused, the clock stands and the picture stays as it is.
     if (!state::TimerTick(DemoState, Pause)) return;
+    ++ticksSinceOpened;
     FormPaint();
 }
 
@@ -291,12 +305,16 @@ void TForm1::PauseClick()
 {
     Pause.Paused = !Pause.Paused;
     Transforms->ShowPaused(Pause.Paused);
+    ShowCaption();
 }
+
+void TForm1::ShowCaption() { setWindowTitle(QString::fromStdString(WindowCaption(Pause.Paused, !Changes.Empty()))); }
 
 void TForm1::StepClick()
 {
     // One tick of the clock and its frame, as the timer makes them.
     state::SingleStep(DemoState);
+    ++ticksSinceOpened;
     FormPaint();
 }
 

@@ -79,7 +79,8 @@ private:
     void FormCreate();
     void FormDestroy();
     void SetValues(const ValueReset& v);
-    // Pause and single step from the window "Transformationen".
+    // Pause and single step from the window "Transformationen" (and the
+    // Pause key); the caption shows a held clock.
     void PauseClick();
     void StepClick();
     // An edit of the listing: made on the changes, then the frame drawn with
@@ -92,6 +93,8 @@ private:
     QWidget* pictureContainer = nullptr;
     QOpenGLContext* RenderContext = nullptr;
     GLPicture* DeviceContext = nullptr;
+    // Ticks of the clock since the window "Transformationen" was opened.
+    long ticksSinceOpened = 0;
 };
 
 // The main window, from the start of its construction.

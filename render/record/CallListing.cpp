@@ -1,6 +1,9 @@
 #include "CallListing.h"
 
 #include <algorithm>
+
+#include <GL/glu.h>
+
 #include <cstdio>
 
 namespace {
@@ -14,7 +17,9 @@ std::string Integer(double v)
 
 std::string EnumName(double value)
 {
-    switch (static_cast<GLenum>(value)) {
+    const auto e = static_cast<GLenum>(value);
+    if (e >= GL_LIGHT0 && e < GL_LIGHT0 + 8) return "GL_LIGHT" + std::to_string(e - GL_LIGHT0);
+    switch (e) {
     case GL_MODELVIEW: return "GL_MODELVIEW";
     case GL_PROJECTION: return "GL_PROJECTION";
     case GL_TEXTURE: return "GL_TEXTURE";
@@ -31,8 +36,49 @@ std::string EnumName(double value)
     case GL_UNSIGNED_BYTE: return "GL_UNSIGNED_BYTE";
     case GL_UNSIGNED_SHORT: return "GL_UNSIGNED_SHORT";
     case GL_UNSIGNED_INT: return "GL_UNSIGNED_INT";
+    case GL_LIGHTING: return "GL_LIGHTING";
+    case GL_DEPTH_TEST: return "GL_DEPTH_TEST";
+    case GL_CULL_FACE: return "GL_CULL_FACE";
+    case GL_AUTO_NORMAL: return "GL_AUTO_NORMAL";
+    case GL_NORMALIZE: return "GL_NORMALIZE";
+    case GL_BLEND: return "GL_BLEND";
+    case GL_LINE_STIPPLE: return "GL_LINE_STIPPLE";
+    case GL_COLOR_MATERIAL: return "GL_COLOR_MATERIAL";
+    case GL_AMBIENT: return "GL_AMBIENT";
+    case GL_DIFFUSE: return "GL_DIFFUSE";
+    case GL_SPECULAR: return "GL_SPECULAR";
+    case GL_POSITION: return "GL_POSITION";
+    case GL_SPOT_DIRECTION: return "GL_SPOT_DIRECTION";
+    case GL_EMISSION: return "GL_EMISSION";
+    case GL_SHININESS: return "GL_SHININESS";
+    case GL_AMBIENT_AND_DIFFUSE: return "GL_AMBIENT_AND_DIFFUSE";
+    case GL_LIGHT_MODEL_TWO_SIDE: return "GL_LIGHT_MODEL_TWO_SIDE";
+    case GL_LIGHT_MODEL_LOCAL_VIEWER: return "GL_LIGHT_MODEL_LOCAL_VIEWER";
+    case GL_FRONT: return "GL_FRONT";
+    case GL_BACK: return "GL_BACK";
+    case GL_FRONT_AND_BACK: return "GL_FRONT_AND_BACK";
+    case GL_POINT: return "GL_POINT";
+    case GL_LINE: return "GL_LINE";
+    case GL_FILL: return "GL_FILL";
+    case GL_FLAT: return "GL_FLAT";
+    case GL_SMOOTH: return "GL_SMOOTH";
+    case GLU_POINT: return "GLU_POINT";
+    case GLU_LINE: return "GLU_LINE";
+    case GLU_FILL: return "GLU_FILL";
+    case GLU_SILHOUETTE: return "GLU_SILHOUETTE";
     default: return Integer(value);
     }
+}
+
+// The buffers glClear clears, joined by " | ".
+std::string ClearBits(double value)
+{
+    const auto mask = static_cast<GLbitfield>(value);
+    std::string out;
+    for (const auto& [bit, name] : {std::pair<GLbitfield, const char*>{GL_COLOR_BUFFER_BIT, "GL_COLOR_BUFFER_BIT"},
+                                    {GL_DEPTH_BUFFER_BIT, "GL_DEPTH_BUFFER_BIT"}})
+        if (mask & bit) out += (out.empty() ? "" : " | ") + std::string(name);
+    return out.empty() ? Integer(value) : out;
 }
 
 // The program's texts are Latin-1 bytes.
@@ -51,8 +97,9 @@ std::string Utf8FromLatin1(const std::string& latin1)
 }
 
 // How a kind is listed. args: one letter for each argument shown, n a number
-// to two decimals, i an integer, e an enum's name, s the text in quotes
-// (which is no numbered argument). after: what follows the parentheses.
+// to two decimals, i an integer, e an enum's name, b the buffer bits of
+// glClear, s the text in quotes (which is no numbered argument), v all the
+// arguments left as numbers in braces (a vector passed by address). after: what follows the parentheses.
 // note: what a drawing line draws; with countArg >= 0 followed by that
 // argument's number and the counted thing, one or many.
 struct Listed {
@@ -101,6 +148,21 @@ Listed ListedAs(RecordedKind kind)
     case K::Text: return {"snn", "Text"};
     case K::Axes: return {"nnnn", "Koordinatenachsen"};
     case K::ColorCube: return {"n", "Farbwürfel"};
+    case K::Clear: return {"b"};
+    case K::ClearColor: return {"nnnn"};
+    case K::Enable:
+    case K::Disable: return {"e"};
+    case K::Lightfv:
+    case K::Materialfv: return {"eev"};
+    case K::LightModelf: return {"en"};
+    case K::Color3f: return {"nnn"};
+    case K::Color4f: return {"nnnn"};
+    case K::Color4fv: return {"v"};
+    case K::LineWidth:
+    case K::PointSize: return {"n"};
+    case K::PolygonMode: return {"ee"};
+    case K::ShadeModel:
+    case K::QuadricDrawStyle: return {"e"};
     }
     return {""};
 }
@@ -128,10 +190,17 @@ std::string CallText(const RecordedCall& call)
             shown = "\"";
             shown += Utf8FromLatin1(call.text);
             shown += "\"";
+        } else if (*k == 'v') {
+            shown = "{";
+            for (; i < call.argCount; ++i) shown += (shown.size() > 1 ? ", " : "") + Decimals(call.args[i], 2);
+            shown += "}";
         } else {
             if (i >= call.argCount) break;
             const double v = call.args[i++];
-            shown = *k == 'i' ? Integer(v) : *k == 'e' ? EnumName(v) : Decimals(v, 2);
+            shown = *k == 'i'   ? Integer(v)
+                    : *k == 'e' ? EnumName(v)
+                    : *k == 'b' ? ClearBits(v)
+                                : Decimals(v, 2);
         }
         if (k != listed.args) out += ", ";
         out += shown;
@@ -159,10 +228,21 @@ std::string ListingLine(const RecordedCall& call)
     return line;
 }
 
+int ListingNumber(std::size_t index) { return static_cast<int>(index) + 1; }
+
+std::string NumberedLine(const CallRecord& record, std::size_t index)
+{
+    const std::size_t count = record.Calls().size();
+    const int width = static_cast<int>(std::to_string(ListingNumber(count == 0 ? 0 : count - 1)).size());
+    char number[32];
+    std::snprintf(number, sizeof number, "%*d  ", width, ListingNumber(index));
+    return number + ListingLine(record.Calls()[index]);
+}
+
 std::string ListingText(const CallRecord& record)
 {
     std::string out;
-    for (const RecordedCall& c : record.Calls()) out += ListingLine(c) + "\n";
+    for (std::size_t i = 0; i < record.Calls().size(); ++i) out += NumberedLine(record, i) + "\n";
     return out;
 }
 
@@ -181,7 +261,7 @@ std::string ChangeText(const RecordedCall& call, const ChangeNote& note)
     std::string text;
     const auto add = [&text](const std::string& what) { text += (text.empty() ? "" : ", ") + what; };
     if (note.off) add("ausgeschaltet");
-    if (note.moved) add("verschoben von Zeile " + std::to_string(note.ordinal + 1));
+    if (note.moved) add("verschoben von Zeile " + std::to_string(ListingNumber(static_cast<std::size_t>(note.ordinal))));
     if (note.changed) add("vorher " + PassedText(call, note));
     return text;
 }
@@ -195,10 +275,14 @@ std::string ListingText(const CallRecord& record, const CallChanges& changes)
 {
     std::string out;
     const std::vector<RecordedCall>& calls = record.Calls();
-    for (std::size_t row = 0; row < calls.size(); ++row)
-        out += ListingLine(calls[row], changes.NoteAt(static_cast<int>(row))) + "\n";
+    for (std::size_t row = 0; row < calls.size(); ++row) {
+        const ChangeNote* note = changes.NoteAt(static_cast<int>(row));
+        out += NumberedLine(record, row) + (note ? "  ← " + ChangeText(calls[row], *note) : "") + "\n";
+    }
     return out;
 }
+
+std::string GLEnumName(GLenum value) { return EnumName(value); }
 
 std::string MatrixCell(const Matrix4& m, int row, int column) { return Decimals(m[column * 4 + row], 3); }
 

@@ -15,8 +15,16 @@ std::string CallText(const RecordedCall& call);
 std::string DrawnText(const RecordedCall& call);
 // The listing's line: indentation, call and what it draws.
 std::string ListingLine(const RecordedCall& call);
-// All lines, one per call, each ended by a newline.
+// The number a call of the record is listed with: its place in the whole
+// record, from 1, state calls included (whether they are shown or not).
+int ListingNumber(std::size_t index);
+// The listing's line of the call at index with its number in front, the
+// numbers right-aligned to the widest of the record: " 9  glPushMatrix()".
+std::string NumberedLine(const CallRecord& record, std::size_t index);
+// All numbered lines, one per call, each ended by a newline.
 std::string ListingText(const CallRecord& record);
+// An enum's name as the listing shows it ("GL_LIGHTING"), or its number.
+std::string GLEnumName(GLenum value);
 
 // A line that changes made (CallChanges.h): the call as the example passed
 // it ("glScalef(1.90, 1.10, 1.10)"), and what was made of it, in German
@@ -27,7 +35,8 @@ std::string ChangeText(const RecordedCall& call, const ChangeNote& note);
 // The listing's line, followed by "  ← " and the ChangeText where a change
 // made something of it (note not null).
 std::string ListingLine(const RecordedCall& call, const ChangeNote* note);
-// All lines as ListingText, the changed ones with what was made of them.
+// All numbered lines as ListingText, the changed ones with what was made of
+// them.
 std::string ListingText(const CallRecord& record, const CallChanges& changes);
 
 // A number to the given decimals; a tiny negative number shows as 0

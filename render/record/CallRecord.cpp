@@ -35,6 +35,7 @@ CallRecord::Stack& CallRecord::Current()
 void CallRecord::Add(RecordedKind kind, const NotedValues& values, bool made)
 {
     if (RoleOf(kind) != CallRole::Matrix && toolDepth > 0) return;
+    if (RoleOf(kind) == CallRole::State && openBlock >= 0) return;
     RecordedCall call;
     call.kind = kind;
     call.argCount = values.count;
@@ -53,6 +54,40 @@ void CallRecord::EndBlock()
     if (toolDepth == 0) openBlock = -1;
 }
 
+std::optional<Matrix4> OwnMatrix(const RecordedCall& call)
+{
+    const double* a = call.args;
+    using K = RecordedKind;
+    switch (call.kind) {
+    case K::LoadIdentity: return IdentityMatrix();
+    case K::Translatef:
+    case K::Translated: return TranslationMatrix(a[0], a[1], a[2]);
+    case K::Rotatef:
+    case K::Rotated: return RotationMatrix(a[0], a[1], a[2], a[3]);
+    case K::Scalef:
+    case K::Scaled: return ScalingMatrix(a[0], a[1], a[2]);
+    case K::MultMatrixf:
+    case K::MultMatrixd:
+    case K::LoadMatrixf:
+    case K::LoadMatrixd: {
+        Matrix4 m;
+        for (int i = 0; i < 16; ++i) m[static_cast<std::size_t>(i)] = a[i];
+        return m;
+    }
+    case K::LookAt: return LookAtMatrix(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
+    case K::Perspective: return PerspectiveMatrix(a[0], a[1], a[2], a[3]);
+    case K::Ortho: return OrthoMatrix(a[0], a[1], a[2], a[3], a[4], a[5]);
+    case K::Frustum: return FrustumMatrix(a[0], a[1], a[2], a[3], a[4], a[5]);
+    default: return std::nullopt;
+    }
+}
+
+bool LoadsMatrix(RecordedKind kind)
+{
+    return kind == RecordedKind::LoadIdentity || kind == RecordedKind::LoadMatrixf ||
+           kind == RecordedKind::LoadMatrixd;
+}
+
 // The stacks' limits of the usual implementations; a push beyond them, or a
 // pop of the last matrix, is an error that changes nothing.
 namespace {
@@ -64,12 +99,6 @@ void CallRecord::Apply(RecordedCall& call, bool made)
     const double* a = call.args;
     Stack& stack = Current();
     Matrix4& top = stack.matrices.back();
-    const auto multiply = [&top](const Matrix4& m) { top = MultiplyMatrices(top, m); };
-    const auto matrix = [a] {
-        Matrix4 m;
-        for (int i = 0; i < 16; ++i) m[i] = a[i];
-        return m;
-    };
     const auto depth = [this] {
         return static_cast<int>(modelview.matrices.size() + projection.matrices.size() + texture.matrices.size()) - 3;
     };
@@ -81,13 +110,13 @@ void CallRecord::Apply(RecordedCall& call, bool made)
         return;
     }
     // Only the matrix and viewport calls change what is in force.
+    if (const std::optional<Matrix4> own = OwnMatrix(call)) top = LoadsMatrix(call.kind) ? *own : MultiplyMatrices(top, *own);
     switch (call.kind) {
     case RecordedKind::MatrixMode: {
         const auto m = static_cast<GLenum>(a[0]);
         if (m == GL_MODELVIEW || m == GL_PROJECTION || m == GL_TEXTURE) mode = m;
         break;
     }
-    case RecordedKind::LoadIdentity: top = IdentityMatrix(); break;
     case RecordedKind::PushMatrix:
         if (stack.matrices.size() < kStackLimit) stack.matrices.push_back(top);
         break;
@@ -95,20 +124,6 @@ void CallRecord::Apply(RecordedCall& call, bool made)
         if (stack.matrices.size() > 1) stack.matrices.pop_back();
         call.depth = depth();
         break;
-    case RecordedKind::Translatef:
-    case RecordedKind::Translated: multiply(TranslationMatrix(a[0], a[1], a[2])); break;
-    case RecordedKind::Rotatef:
-    case RecordedKind::Rotated: multiply(RotationMatrix(a[0], a[1], a[2], a[3])); break;
-    case RecordedKind::Scalef:
-    case RecordedKind::Scaled: multiply(ScalingMatrix(a[0], a[1], a[2])); break;
-    case RecordedKind::MultMatrixf:
-    case RecordedKind::MultMatrixd: multiply(matrix()); break;
-    case RecordedKind::LoadMatrixf:
-    case RecordedKind::LoadMatrixd: top = matrix(); break;
-    case RecordedKind::LookAt: multiply(LookAtMatrix(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8])); break;
-    case RecordedKind::Perspective: multiply(PerspectiveMatrix(a[0], a[1], a[2], a[3])); break;
-    case RecordedKind::Ortho: multiply(OrthoMatrix(a[0], a[1], a[2], a[3], a[4], a[5])); break;
-    case RecordedKind::Frustum: multiply(FrustumMatrix(a[0], a[1], a[2], a[3], a[4], a[5])); break;
     case RecordedKind::Viewport:
         // Negative sizes are an error that leaves the viewport as it is.
         if (a[2] >= 0 && a[3] >= 0)
@@ -132,4 +147,5 @@ void CallRecord::Finish(RecordedCall& call)
     call.projection = projection.matrices.back();
     call.matrixMode = mode;
     for (int i = 0; i < 4; ++i) call.viewport[i] = viewport[i];
+    call.state = CurrentStateInForce;
 }

@@ -13,11 +13,13 @@
 #pragma once
 
 #include "render/record/Matrix4.h"
+#include "render/record/StateInForce.h"
 
 #include <GL/gl.h>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,8 @@ inline constexpr int kRecordedKindCount = 0
 
 // Matrix: a matrix or viewport call. Draw: a thing drawn. Tool: a drawing
 // tool of the program's own, one line without the calls made inside it.
-enum class CallRole : std::uint8_t { Matrix, Draw, Tool };
+// State: a call that sets state which carries over, or clears the picture.
+enum class CallRole : std::uint8_t { Matrix, Draw, Tool, State };
 
 constexpr CallRole RoleOf(RecordedKind kind)
 {
@@ -65,6 +68,29 @@ struct Matrix16 {
     const T* m;
 };
 
+// The values of a vector parameter of glLightfv, glMaterialfv or a colour,
+// as many as its name (pname) has: four for colours and positions, three
+// for a direction, one for the others.
+struct ParamVector {
+    ParamVector(GLenum pname, const GLfloat* values) : v(values), count(ParamCount(pname)) {}
+    static int ParamCount(GLenum pname)
+    {
+        switch (pname) {
+        case GL_AMBIENT:
+        case GL_DIFFUSE:
+        case GL_SPECULAR:
+        case GL_EMISSION:
+        case GL_POSITION:
+        case GL_AMBIENT_AND_DIFFUSE:
+        case GL_CURRENT_COLOR: return 4;
+        case GL_SPOT_DIRECTION: return 3;
+        default: return 1;
+        }
+    }
+    const GLfloat* v;
+    int count;
+};
+
 // What the record keeps of a call's arguments: the numbers (enums and counts
 // as numbers) in their order, and the string of a text.
 struct NotedValues {
@@ -83,6 +109,10 @@ struct NotedValues {
     {
         for (int i = 0; i < 16; ++i) Add(static_cast<double>(m.m[i]));
     }
+    void Add(ParamVector p)
+    {
+        for (int i = 0; i < p.count; ++i) Add(static_cast<double>(p.v[i]));
+    }
 
     double values[16] = {};
     int count = 0;
@@ -100,9 +130,19 @@ struct RecordedCall {
     Matrix4 projection{};
     GLenum matrixMode = GL_MODELVIEW;
     int viewport[4] = {0, 0, 0, 0};
+    // The state in force at this line: for a state call after it.
+    StateInForce state;
 
-    bool Draws() const { return RoleOf(kind) != CallRole::Matrix; }
+    bool Draws() const { return RoleOf(kind) == CallRole::Draw || RoleOf(kind) == CallRole::Tool; }
+    bool SetsState() const { return RoleOf(kind) == CallRole::State; }
 };
+
+// The matrix a matrix call multiplies the current matrix by, or loads:
+// translate, rotate, scale, gluLookAt, gluPerspective, glOrtho, glFrustum,
+// glMultMatrix, glLoadMatrix, glLoadIdentity. Nothing for the other calls.
+std::optional<Matrix4> OwnMatrix(const RecordedCall& call);
+// Whether the call loads its own matrix rather than multiplying by it.
+bool LoadsMatrix(RecordedKind kind);
 
 class CallRecord {
 public:
@@ -130,7 +170,9 @@ public:
     void AddVertex();
     void EndBlock();
     // Calls of the drawing tools made inside another tool's drawing (the
-    // colour cube's faces, the letters of a text) are not lines of their own.
+    // colour cube's faces, the letters of a text) are not lines of their own,
+    // nor are the state calls a tool makes inside or a glBegin block holds
+    // (the colours of its vertices).
     void EnterTool() { ++toolDepth; }
     void LeaveTool() { --toolDepth; }
 

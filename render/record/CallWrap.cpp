@@ -3,10 +3,12 @@
 // from the table): its calls of NAME reach __wrap_NAME here, which passes the
 // call on to the real NAME (__real_NAME). While no record is active that is
 // all they do, after one test of a pointer; while one is, Pass adds the call
-// to the record first, or lets the changes in force make it (CallChanges.h). Pass is the one place a call goes through on its way
-// to OpenGL. OpenGL, GLU and freeglut themselves are not affected, so the
+// to the record first, or lets the changes in force make it
+// (CallChanges.h). Pass is the one place a call goes through on its way to
+// OpenGL. OpenGL, GLU and freeglut themselves are not affected, so the
 // calls that gluLookAt or glutSolidCube make inside their libraries are not
-// recorded.
+// recorded. The state calls that change the state in force (StateInForce.h)
+// keep it always, recorded or not: a few stores, before the test.
 #include "render/record/CallChanges.h"
 #include "render/record/CallRecord.h"
 
@@ -38,6 +40,23 @@ void Pass(CallRecord& record, RecordedKind kind, const NotedValues& noted, Call 
     record.LeaveTool();
 }
 
+// The state in force follows the calls that change it; the other calls keep
+// nothing (and cost nothing here).
+template <RecordedKind kind, class... A>
+inline void KeepInForce([[maybe_unused]] A... a)
+{
+    if constexpr (kind == RecordedKind::Enable)
+        CurrentStateInForce.Switch(a..., true);
+    else if constexpr (kind == RecordedKind::Disable)
+        CurrentStateInForce.Switch(a..., false);
+    else if constexpr (kind == RecordedKind::LineWidth)
+        CurrentStateInForce.LineWidth(a...);
+    else if constexpr (kind == RecordedKind::PointSize)
+        CurrentStateInForce.PointSize(a...);
+    else if constexpr (kind == RecordedKind::PolygonMode)
+        CurrentStateInForce.PolygonMode(a...);
+}
+
 enum class BlockRole { Vertex, End };
 
 // A vertex counts into the open glBegin line before it is made; glEnd closes
@@ -60,24 +79,26 @@ void PassBlock(CallRecord& record, Call call)
     static_assert(std::is_same_v<decltype(function), void params>, #function ": parameters differ from its header");
 #include "render/record/RecordedCalls.def"
 
-// A wrapper: with no record active the call goes straight on; with one, the
-// statement `recorded` sees the record as r.
-#define WG_WRAPPER(function, params, args, recorded) \
-    void __real_##function params;                   \
-    void __wrap_##function params                    \
-    {                                                \
-        CallRecord* r = ActiveCallRecord;            \
-        if (r == nullptr) [[likely]]                 \
-            return __real_##function args;           \
-        recorded;                                    \
+// A wrapper: `kept` first, always; then with no record active the call goes
+// straight on; with one, the statement `recorded` sees the record as r.
+#define WG_WRAPPER(function, params, args, kept, recorded) \
+    void __real_##function params;                         \
+    void __wrap_##function params                          \
+    {                                                      \
+        kept;                                              \
+        CallRecord* r = ActiveCallRecord;                  \
+        if (r == nullptr) [[likely]]                       \
+            return __real_##function args;                 \
+        recorded;                                          \
     }
 
 extern "C" {
 
-#define WG_CALL(function, kind, role, params, args, noted) \
-    WG_WRAPPER(function, params, args, Pass(*r, RecordedKind::kind, NotedValues noted, [&] { __real_##function args; }))
+#define WG_CALL(function, kind, role, params, args, noted)            \
+    WG_WRAPPER(function, params, args, KeepInForce<RecordedKind::kind> args, \
+               Pass(*r, RecordedKind::kind, NotedValues noted, [&] { __real_##function args; }))
 #define WG_BLOCK(function, role, params, args) \
-    WG_WRAPPER(function, params, args, PassBlock<BlockRole::role>(*r, [&] { __real_##function args; }))
+    WG_WRAPPER(function, params, args, (void)0, PassBlock<BlockRole::role>(*r, [&] { __real_##function args; }))
 #include "render/record/RecordedCalls.def"
 
 }  // extern "C"

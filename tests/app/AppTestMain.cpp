@@ -4,6 +4,7 @@
 // logical pixel to that many device pixels (a high-resolution screen); the
 // factor must be in the environment before the application object exists.
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,10 @@ int main(int argc, char* argv[])
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
 #endif
+    // Settings the window keeps (QSettings) go to a folder of this run's own:
+    // every test starts without any, and the user's are never touched.
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace testmath;
@@ -54,10 +55,15 @@ protected:
     int Row(const QString& prefix, int nth = 0) const
     {
         for (int i = 0; i < Calls()->count(); ++i)
-            if (Calls()->item(i)->text().trimmed().startsWith(prefix) && nth-- == 0) return i;
+            if (Line(i).startsWith(prefix) && nth-- == 0) return i;
         return -1;
     }
-    QString Line(int row) const { return Calls()->item(row)->text().trimmed(); }
+    // A line of the listing without its number and indentation.
+    QString Line(int row) const
+    {
+        static const QRegularExpression number(QStringLiteral("^ *[0-9]+  "));
+        return Calls()->item(row)->text().remove(number).trimmed();
+    }
 
     // The line edit opened over the listing, if one is.
     QLineEdit* OpenEditor() const
@@ -82,9 +88,15 @@ protected:
                     start = x;
                     break;
                 }
+        // start is where the plain line's first character stands; the column
+        // counts in the call, after the row's number and indentation.
+        const QString plainText = Calls()->item(plain)->text();
+        const int lead = static_cast<int>(plainText.size() - QString(plainText).remove(QRegularExpression("^ +")).size());
+        const QString text = Calls()->item(row)->text();
+        const int at = static_cast<int>(text.indexOf(Line(row))) + column - lead;
         const int width = QFontMetrics(Calls()->font()).horizontalAdvance(QLatin1Char('0'));
         const QRect rect = Calls()->visualItemRect(Calls()->item(row));
-        return {start + column * width + width / 2, rect.center().y()};
+        return {start + at * width + width / 2, rect.center().y()};
     }
 
     void Reset() { QTest::mouseClick(Window()->Editor->ResetButton, Qt::LeftButton); }
@@ -130,12 +142,11 @@ TEST_F(ListingEditorTest, ArgumentsEditedWithEnterOrADoubleClickAndUndoneByZurue
     editor->clear();
     QTest::keyClicks(editor, QStringLiteral("3, 1.1, 1.1"));
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(Calls()->item(row)->text(),
-              QString::fromUtf8("glScalef(3.00, 1.10, 1.10)  ← vorher glScalef(1.10, 1.10, 1.10)"));
+    EXPECT_EQ(Line(row), QString::fromUtf8("glScalef(3.00, 1.10, 1.10)  ← vorher glScalef(1.10, 1.10, 1.10)"));
     EXPECT_EQ(form->windowTitle(), kChangedCaption);
     EXPECT_TRUE(Window()->Editor->ResetButton->isEnabled());
-    EXPECT_TRUE(Window()->ListingText().contains(
-        QString::fromUtf8("\nglScalef(3.00, 1.10, 1.10)  ← vorher glScalef(1.10, 1.10, 1.10)\n")))
+    EXPECT_TRUE(Window()->CopiedText().contains(
+        QString::fromUtf8("%1  glScalef(3.00, 1.10, 1.10)  ← vorher glScalef(1.10, 1.10, 1.10)\n").arg(row + 1)))
         << "Kopieren copies the marks too";
     QTest::qWait(50);
     EXPECT_FALSE(IsBackground(PicturePixel(px, py))) << "the cube did not stretch to the probe";
@@ -163,7 +174,7 @@ TEST_F(ListingEditorTest, ArgumentsEditedWithEnterOrADoubleClickAndUndoneByZurue
 
     // "Zurücksetzen": the example's own call, picture and caption again.
     Reset();
-    EXPECT_EQ(Calls()->item(row)->text(), QStringLiteral("glScalef(1.10, 1.10, 1.10)"));
+    EXPECT_EQ(Line(row), QStringLiteral("glScalef(1.10, 1.10, 1.10)"));
     EXPECT_EQ(form->windowTitle(), kPlainCaption);
     EXPECT_FALSE(Window()->Editor->ResetButton->isEnabled());
     QTest::qWait(50);

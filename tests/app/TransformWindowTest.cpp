@@ -3,6 +3,8 @@
 // shows the matrices of the selected line live; pause and single step; the
 // listing copied; the main window's picture the same with it open.
 #include "FormFixture.h"
+#include "ListingProbe.h"
+#include "TransformWindowFixture.h"
 
 #include "app/GLPicture.h"
 #include "app/RadioGroup.h"
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -31,61 +34,7 @@
 
 using namespace testmath;
 
-namespace {
-
-// The row of the first line that starts with prefix; -1 if none.
-int RowStartingWith(const QListWidget* list, const QString& prefix)
-{
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().startsWith(prefix)) return i;
-    return -1;
-}
-
-// The table shows m (row r, column c) to three decimals.
-::testing::AssertionResult TableShows(const QTableWidget* t, const Mat4& m)
-{
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) {
-            const QString text = t->item(r, c)->text();
-            bool ok = false;
-            const double shown = text.toDouble(&ok);
-            if (!ok || text.section('.', 1).size() != 3 || std::fabs(shown - m.at(r, c)) > 0.0006)
-                return ::testing::AssertionFailure() << "cell (" << r << ", " << c << ") shows \"" << text.toStdString()
-                                                     << "\", expected " << m.at(r, c);
-        }
-    return ::testing::AssertionSuccess();
-}
-
-}  // namespace
-
-class TransformWindowTest : public FormFixture {
-protected:
-    TransformWindow* Window() const { return form->Transforms; }
-
-    void Open()
-    {
-        QTest::keyClick(form, Qt::Key_F1);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
-        QTest::qWait(50);
-    }
-
-    // As a user does it: the example's menu opens (resetting the values),
-    // the item is chosen.
-    void Choose(QMenu* menu, QAction* item)
-    {
-        emit menu->aboutToShow();
-        item->trigger();
-    }
-
-    QString Listing() const
-    {
-        QStringList lines;
-        for (int i = 0; i < Window()->Calls->count(); ++i) lines << Window()->Calls->item(i)->text();
-        return lines.join('\n');
-    }
-
-    void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-};
+using TransformWindowTest = TransformWindowFixture;
 
 TEST_F(TransformWindowTest, F1OpensAndClosesItFromASpinFieldAndThePicture)
 {
@@ -140,8 +89,8 @@ TEST_F(TransformWindowTest, SelectedLineShowsItsMatricesLiveFromFrameToFrame)
     ASSERT_EQ(RowStartingWith(calls, "glRotatef("), RowStartingWith(calls, "glRotatef(2.00, 1.00, 0.00, 0.00)"));
     const int row = RowStartingWith(calls, "glRotatef(");
     ASSERT_GE(row, 0) << Listing().toStdString();
-    EXPECT_EQ(calls->item(row + 1)->text(), QStringLiteral("glScalef(1.10, 1.10, 1.10)"));
-    EXPECT_EQ(calls->item(row + 2)->text(), QString::fromUtf8("DrawColorCube(1.00)  — Farbwürfel"));
+    EXPECT_EQ(CallOf(calls->item(row + 1)), QStringLiteral("glScalef(1.10, 1.10, 1.10)"));
+    EXPECT_EQ(CallOf(calls->item(row + 2)), QString::fromUtf8("DrawColorCube(1.00)  — Farbwürfel"));
 
     // The line chosen is reported to whoever listens.
     QSignalSpy selected(Window(), &TransformWindow::LineSelected);
@@ -161,7 +110,7 @@ TEST_F(TransformWindowTest, SelectedLineShowsItsMatricesLiveFromFrameToFrame)
     // The next frame: the same line, its new angle and matrix.
     form->Timer1Timer();
     EXPECT_EQ(calls->currentRow(), row);
-    EXPECT_EQ(calls->item(row)->text(), QStringLiteral("glRotatef(3.00, 1.00, 0.00, 0.00)"));
+    EXPECT_EQ(CallOf(calls->item(row)), QStringLiteral("glRotatef(3.00, 1.00, 0.00, 0.00)"));
     EXPECT_TRUE(TableShows(Window()->Modelview, FrameCamera() * Rotate(3, 1, 0, 0)));
 
     // The scale's line: rotation and scale together.
@@ -297,17 +246,33 @@ TEST_F(TransformWindowTest, PictureWithTheWindowOpenEqualsThePictureWithout)
     EXPECT_EQ(d.differing, 0);
 }
 
-TEST_F(TransformWindowTest, CopyPutsTheListingOnTheClipboard)
+TEST_F(TransformWindowTest, CopyPutsHeadingListingAndTheSelectedLineOnTheClipboard)
 {
     Open();
     Choose(form->Fall1bis, form->Fall2);
+    form->RadioGroup1->Item(2)->click();  // about the y axis
     form->Timer1Timer();
+    form->Timer1Timer();
+    const int row = RowStartingWith(Window()->Calls, "DrawColorCube(2.00)");
+    ASSERT_GE(row, 0) << Listing().toStdString();
+    Window()->Calls->setCurrentRow(row);
     Click(Window()->CopyButton);
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(copied, Window()->ListingText());
-    EXPECT_EQ(copied, Listing() + "\n");
-    EXPECT_TRUE(copied.contains(QString::fromUtf8("DrawColorCube(2.00)  — Farbwürfel\n")));
-    EXPECT_TRUE(copied.startsWith("glViewport(0, 0, ")) << copied.toStdString();
+    EXPECT_EQ(copied, Window()->CopiedText());
+    // The heading: the example, the ticks since the window opened and the
+    // settings; then the listing as the window shows it, line for line.
+    EXPECT_TRUE(copied.startsWith(QString::fromUtf8("Transformationen – Beispiel 5.7\nTakte seit dem Öffnen: 2\n"
+                                                    "Projektion: Perspektivprojektion\nBewegung: y-Achse\n")))
+        << copied.toStdString();
+    EXPECT_TRUE(copied.contains("\n\n" + Listing() + "\n\n")) << copied.toStdString();
+    // The selected line's heading, its matrices and its state.
+    const QString number = QString::number(row + 1);
+    EXPECT_TRUE(copied.contains(QString::fromUtf8("\nIn Kraft bei Zeile %1: DrawColorCube(2.00)  — Farbwürfel\n").arg(number)))
+        << copied.toStdString();
+    EXPECT_EQ(Window()->MatrixCaption->text(),
+              QString::fromUtf8("In Kraft bei Zeile %1: DrawColorCube(2.00)  — Farbwürfel").arg(number));
+    EXPECT_TRUE(copied.contains("Modelview-Matrix:\n") && copied.contains("Projektionsmatrix:\n"));
+    EXPECT_TRUE(copied.contains("Beleuchtung (GL_LIGHTING): ")) << copied.toStdString();
 }
 
 TEST_F(TransformWindowTest, ClosingTheMainWindowEndsTheProgramWithItOpen)

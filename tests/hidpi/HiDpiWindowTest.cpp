@@ -7,6 +7,7 @@
 #include "app/GLPicture.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
+#include "app/TransformWindow.h"
 
 #include <optional>
 
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QOpenGLContext>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegion>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -135,3 +137,24 @@ INSTANTIATE_TEST_SUITE_P(Examples, HiDpiSnapshot,
                                            Case{"Perspectives", ExampleItem::Fall21, true, 0},
                                            Case{"RobotWire", ExampleItem::Fall33, true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The window "Transformationen" at ratio 2 on a screen of 1920 x 1080 device
+// pixels: whole on the screen, no wider than a third of it, and its buttons
+// on it.
+TEST_F(HiDpiWindow, TransformationenFitsTheScreen)
+{
+    QTest::keyClick(form, Qt::Key_F1);
+    TransformWindow* w = form->Transforms;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QScreen* screen = w->screen();
+    ASSERT_EQ(screen->devicePixelRatio(), 2.0);
+    const QRect area = screen->availableGeometry();
+    EXPECT_TRUE(area.contains(w->frameGeometry()));
+    EXPECT_LE(w->width() * 2, area.width() * 2 / 3);
+    EXPECT_GE(w->width(), w->minimumWidth());
+    for (QPushButton* b : {w->PauseButton, w->CopyButton})
+        EXPECT_TRUE(area.contains(b->mapToGlobal(b->rect().bottomRight())));
+    // Its smallest size fits a 1280 x 720 screen at this ratio.
+    EXPECT_LE(w->minimumWidth() * 2, 1280 / 3);
+    EXPECT_LE(w->minimumHeight() * 2, 720 - 80);
+}

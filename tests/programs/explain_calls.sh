@@ -4,17 +4,44 @@
 # apitrace records them) and gives the same picture as without it.
 . "$(dirname "$0")/lib/snapshot_tool.sh"
 
+# The text as the window "Transformationen" copies it: a heading of what the
+# frame shows, an empty line, the numbered listing, an empty line and what is
+# in force at the end of the frame.
+# listing FILE: the listing's lines; calls FILE: the same without numbers.
+listing() { awk 'part == 1 && NF == 0 { exit } part == 1 { print } NF == 0 { part++ }' "$1"; }
+calls() { listing "$1" | sed -E 's/^ *[0-9]+  //'; }
+
 # 5.4 with the values 9, 1, 1 after three ticks about x: the rotation by 3
-# degrees, then the scale by 1.9, 1.1, 1.1, then the colour cube.
+# degrees, then the scale by 1.9, 1.1, 1.1, then the colour cube, lighting
+# off around it.
 "$tool" 5.4 --values 9,1,1 --motion x --ticks 3 --size 320x200 --out "$dir/a.png" --explain "$dir/a.txt" \
     || { echo "--explain call exited $?"; fail=1; }
-expected="glRotatef(3.00, 1.00, 0.00, 0.00)
+expected="Transformationen – Beispiel 5.4
+Takte seit dem Öffnen: 3
+Projektion: Perspektivprojektion
+Bewegung: x-Achse
+Geschwindigkeit: 1
+Value1: 9, Value2: 1, Value3: 1"
+[ "$(head -n 6 "$dir/a.txt")" = "$expected" ] && [ -z "$(sed -n 7p "$dir/a.txt")" ] \
+    || { echo "5.4 heading:"; head -n 7 "$dir/a.txt"; fail=1; }
+expected="glDisable(GL_LIGHTING)
+glRotatef(3.00, 1.00, 0.00, 0.00)
 glScalef(1.90, 1.10, 1.10)
-DrawColorCube(1.00)  — Farbwürfel"
-[ "$(tail -n 3 "$dir/a.txt")" = "$expected" ] || { echo "5.4 listing ends:"; tail -n 3 "$dir/a.txt"; fail=1; }
-[ "$(head -n 1 "$dir/a.txt")" = "glViewport(0, 0, 320, 200)" ] || { echo "5.4 listing starts: $(head -n 1 "$dir/a.txt")"; fail=1; }
-grep -qxF 'PrintText("Beispiel 5.4: Skalieren eines Würfels", -5.00, -10.00)  — Text' "$dir/a.txt" \
+DrawColorCube(1.00)  — Farbwürfel
+glEnable(GL_LIGHTING)"
+[ "$(calls "$dir/a.txt" | tail -n 5)" = "$expected" ] || { echo "5.4 listing ends:"; calls "$dir/a.txt" | tail -n 5; fail=1; }
+[ "$(calls "$dir/a.txt" | grep -m1 -v '^glClear')" = "glViewport(0, 0, 320, 200)" ] \
+    || { echo "5.4 listing starts:"; listing "$dir/a.txt" | head -n 3; fail=1; }
+# Numbered 1, 2, ... in the order of the record, right-aligned.
+n=$(listing "$dir/a.txt" | wc -l)
+[ "$n" -gt 15 ] && [ "$(listing "$dir/a.txt" | sed -E 's/^ *([0-9]+)  .*/\1/' | tr '\n' ' ')" = "$(seq -s ' ' 1 "$n") " ] \
+    || { echo "the lines are not numbered 1 to $n:"; listing "$dir/a.txt" | head -n 12; fail=1; }
+calls "$dir/a.txt" | grep -qxF 'PrintText("Beispiel 5.4: Skalieren eines Würfels", -5.00, -10.00)  — Text' \
     || { echo "the title line is not there in UTF-8"; fail=1; }
+# At the end, what is in force there: lighting on again, light 0.
+grep -qxF "In Kraft am Ende des Bildes" "$dir/a.txt" || { echo "no heading of the details"; fail=1; }
+grep -qxF "Beleuchtung (GL_LIGHTING): ein, Lichter: GL_LIGHT0" "$dir/a.txt" \
+    || { echo "no state in force:"; tail -n 8 "$dir/a.txt"; fail=1; }
 iconv -f UTF-8 -t UTF-8 "$dir/a.txt" >/dev/null || { echo "the listing is not UTF-8"; fail=1; }
 
 # The same picture without --explain, byte for byte.
@@ -24,7 +51,8 @@ cmp -s "$dir/a.png" "$dir/b.png" || { echo "the picture differs with --explain";
 # With --frames the listing is that of the last frame written.
 "$tool" 5.7 --motion z --frames 2 --size 160x100 --out "$dir/f.png" --explain "$dir/f.txt" \
     || { echo "--frames --explain exited $?"; fail=1; }
-grep -qxF 'glRotatef(2.00, 0.00, 0.00, 1.00)' "$dir/f.txt" || { echo "--frames: not the last frame's calls"; fail=1; }
+calls "$dir/f.txt" | grep -qxF 'glRotatef(2.00, 0.00, 0.00, 1.00)' || { echo "--frames: not the last frame's calls"; fail=1; }
+grep -qxF 'Takte seit dem Öffnen: 2' "$dir/f.txt" || { echo "--frames: not the last frame's ticks"; fail=1; }
 
 # The same OpenGL calls with and without the listing, call for call (the
 # addresses of client arrays and objects aside, and the GLX calls that make

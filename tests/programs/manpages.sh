@@ -49,7 +49,11 @@ if [ -f "$page" ]; then
     for v in $vars; do
         echo "$env_text" | grep -qw "$v" || err "wuerfelgeometrik.1: ENVIRONMENT lacks $v, which the program reads"
     done
-    section FILES <"$page" | grep -q 'reads no files' || err "wuerfelgeometrik.1: FILES does not say that no files are read"
+    # The one file the program keeps: the settings of the window Transformationen.
+    section FILES <"$page" | grep -q 'wuerfelgeometrik/wuerfelgeometrik.conf' \
+        || err "wuerfelgeometrik.1: FILES does not name the settings file"
+    grep -rq 'QSettings(QStringLiteral("wuerfelgeometrik"), QStringLiteral("wuerfelgeometrik"))' "$src/app" \
+        || err "the program's settings are no longer wuerfelgeometrik/wuerfelgeometrik.conf: FILES is out of date"
     section KEYS <"$page" | grep -q 'Tab' || err "wuerfelgeometrik.1: no KEYS section"
     # Every example the snapshot tool knows is described.
     for n in $("$tool" --help | grep -oE '5\.[0-9]+' | sort -u); do

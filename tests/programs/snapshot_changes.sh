@@ -6,17 +6,23 @@
 # change that cannot be made.
 . "$(dirname "$0")/lib/snapshot_tool.sh"
 
-# 5.4 with the values 9, 1, 5 after three ticks about x: line 14 is
-# glScalef(1.90, 1.10, 1.50), line 13 the rotation before it (which the
+# The numbered calls of an --explain file (between the heading and the
+# details), without their numbers and indentation: line N of the frame is
+# line N here.
+calls() { awk '/^$/ { part++; next } part == 1' "$1" | sed -E 's/^ *[0-9]+ +//'; }
+call() { calls "$1" | sed -n "$2p"; }
+
+# 5.4 with the values 9, 1, 5 after three ticks about x: line 20 is
+# glScalef(1.90, 1.10, 1.50), line 19 the rotation before it (which the
 # scale does not commute with, its y and z differing).
 args=(5.4 --values 9,1,5 --motion x --ticks 3 --size 320x200)
 "$tool" "${args[@]}" --out "$dir/plain.png" --explain "$dir/plain.txt" || { echo "plain call exited $?"; fail=1; }
-[ "$(sed -n 14p "$dir/plain.txt")" = "glScalef(1.90, 1.10, 1.50)" ] || { echo "line 14: $(sed -n 14p "$dir/plain.txt")"; fail=1; }
-"$tool" "${args[@]}" --change 14:3,1.1,1.5 --out "$dir/scaled.png" --explain "$dir/scaled.txt" \
+[ "$(call "$dir/plain.txt" 20)" = "glScalef(1.90, 1.10, 1.50)" ] || { echo "line 20: $(call "$dir/plain.txt" 20)"; fail=1; }
+"$tool" "${args[@]}" --change 20:3,1.1,1.5 --out "$dir/scaled.png" --explain "$dir/scaled.txt" \
     || { echo "--change exited $?"; fail=1; }
-[ "$(sed -n 14p "$dir/scaled.txt")" = "glScalef(3.00, 1.10, 1.50)  ← vorher glScalef(1.90, 1.10, 1.50)" ] \
-    || { echo "--change listed: $(sed -n 14p "$dir/scaled.txt")"; fail=1; }
-diff <(sed 14d "$dir/plain.txt") <(sed 14d "$dir/scaled.txt") >/dev/null || { echo "--change changed other lines"; fail=1; }
+[ "$(call "$dir/scaled.txt" 20)" = "glScalef(3.00, 1.10, 1.50)  ← vorher glScalef(1.90, 1.10, 1.50)" ] \
+    || { echo "--change listed: $(call "$dir/scaled.txt" 20)"; fail=1; }
+diff <(calls "$dir/plain.txt" | sed 20d) <(calls "$dir/scaled.txt" | sed 20d) >/dev/null || { echo "--change changed other lines"; fail=1; }
 cmp -s "$dir/plain.png" "$dir/scaled.png" && { echo "--change left the picture as it was"; fail=1; }
 
 # The cube's colours: a wider cube shows more of its faces.
@@ -27,24 +33,24 @@ before=$(cube_pixels "$dir/plain.png") after=$(cube_pixels "$dir/scaled.png")
 [ "$after" -gt $((before * 3 / 2)) ] || { echo "the cube did not grow: $before pixels before, $after after"; fail=1; }
 
 # Left out, and swapped: the rotation goes, or comes after the scale.
-"$tool" "${args[@]}" --drop 13 --out "$dir/dropped.png" --explain "$dir/dropped.txt" || { echo "--drop exited $?"; fail=1; }
-[ "$(sed -n 13p "$dir/dropped.txt")" = "glRotatef(3.00, 1.00, 0.00, 0.00)  ← ausgeschaltet" ] \
-    || { echo "--drop listed: $(sed -n 13p "$dir/dropped.txt")"; fail=1; }
-"$tool" "${args[@]}" --swap 13 --out "$dir/swapped.png" --explain "$dir/swapped.txt" || { echo "--swap exited $?"; fail=1; }
-[ "$(sed -n 13,14p "$dir/swapped.txt")" = "glScalef(1.90, 1.10, 1.50)  ← verschoben von Zeile 14
-glRotatef(3.00, 1.00, 0.00, 0.00)  ← verschoben von Zeile 13" ] || { echo "--swap listed:"; sed -n 13,14p "$dir/swapped.txt"; fail=1; }
+"$tool" "${args[@]}" --drop 19 --out "$dir/dropped.png" --explain "$dir/dropped.txt" || { echo "--drop exited $?"; fail=1; }
+[ "$(call "$dir/dropped.txt" 19)" = "glRotatef(3.00, 1.00, 0.00, 0.00)  ← ausgeschaltet" ] \
+    || { echo "--drop listed: $(call "$dir/dropped.txt" 19)"; fail=1; }
+"$tool" "${args[@]}" --swap 19 --out "$dir/swapped.png" --explain "$dir/swapped.txt" || { echo "--swap exited $?"; fail=1; }
+[ "$(calls "$dir/swapped.txt" | sed -n 19,20p)" = "glScalef(1.90, 1.10, 1.50)  ← verschoben von Zeile 20
+glRotatef(3.00, 1.00, 0.00, 0.00)  ← verschoben von Zeile 19" ] || { echo "--swap listed:"; calls "$dir/swapped.txt" | sed -n 19,20p; fail=1; }
 for f in dropped swapped; do cmp -s "$dir/plain.png" "$dir/$f.png" && { echo "--$f left the picture as it was"; fail=1; }; done
 
-# A push and its pop off in 5.25 (lines 11 and 14): both listed as off.
-"$tool" 5.25 --size 320x200 --drop 14 --out "$dir/pair.png" --explain "$dir/pair.txt" || { echo "--drop pop exited $?"; fail=1; }
-[ "$(grep -c '← ausgeschaltet' "$dir/pair.txt")" = 2 ] && [ "$(sed -n 11p "$dir/pair.txt")" = "glPushMatrix()  ← ausgeschaltet" ] \
+# A push and its pop off in 5.25 (lines 16 and 22): both listed as off.
+"$tool" 5.25 --size 320x200 --drop 22 --out "$dir/pair.png" --explain "$dir/pair.txt" || { echo "--drop pop exited $?"; fail=1; }
+[ "$(grep -c '← ausgeschaltet' "$dir/pair.txt")" = 2 ] && [ "$(call "$dir/pair.txt" 16)" = "glPushMatrix()  ← ausgeschaltet" ] \
     || { echo "the pair is not off:"; grep -n '←' "$dir/pair.txt"; fail=1; }
 
 # Over --frames the change stays in every frame, the angle set kept.
-"$tool" 5.4 --motion x --frames 3 --size 160x100 --change 13:45,1,0,0 --out "$dir/f.png" --explain "$dir/f.txt" \
+"$tool" 5.4 --motion x --frames 3 --size 160x100 --change 19:45,1,0,0 --out "$dir/f.png" --explain "$dir/f.txt" \
     || { echo "--frames with --change exited $?"; fail=1; }
-[ "$(sed -n 13p "$dir/f.txt")" = "glRotatef(45.00, 1.00, 0.00, 0.00)  ← vorher glRotatef(3.00, 1.00, 0.00, 0.00)" ] \
-    || { echo "--frames: $(sed -n 13p "$dir/f.txt")"; fail=1; }
+[ "$(call "$dir/f.txt" 19)" = "glRotatef(45.00, 1.00, 0.00, 0.00)  ← vorher glRotatef(3.00, 1.00, 0.00, 0.00)" ] \
+    || { echo "--frames: $(call "$dir/f.txt" 19)"; fail=1; }
 cmp -s "$dir/f-0001.png" "$dir/f-0003.png" || { echo "the frames differ though the turn is fixed"; fail=1; }
 
 # The OpenGL calls of the changed frame: the unchanged frame's, but for the
@@ -60,7 +66,7 @@ else
             | awk '/^glViewport\(x = 0, y = 0, width = 320, height = 200\)/ { frame = "" } { frame = frame $0 "\n" } END { printf "%s", frame }'
     }
     apitrace trace -o "$dir/plain.trace" "$tool" "${args[@]}" --out "$dir/p.png" >/dev/null 2>&1
-    apitrace trace -o "$dir/changed.trace" "$tool" "${args[@]}" --change 14:3,1.1,1.5 --out "$dir/c.png" >/dev/null 2>&1
+    apitrace trace -o "$dir/changed.trace" "$tool" "${args[@]}" --change 20:3,1.1,1.5 --out "$dir/c.png" >/dev/null 2>&1
     last_frame "$dir/plain.trace" >"$dir/plain.frame"
     last_frame "$dir/changed.trace" >"$dir/changed.frame"
     [ "$(wc -l <"$dir/plain.frame")" -gt 10 ] || { echo "the traced frame holds too few calls"; fail=1; }
@@ -83,17 +89,18 @@ bad() {
     [ -e "$dir/$name.png" ] && { echo "$name: wrote a file"; fail=1; }
     rm -f "$dir/stdout" "$dir/stderr"
 }
-bad no_line "--drop '99': no line 99 (the frame has 15 lines)" -- 5.4 --drop 99
+bad no_line "--drop '99': no line 99 (the frame has 22 lines)" -- 5.4 --drop 99
 bad zero_line "line '0' out of range (1 or more)" -- 5.4 --swap 0
 bad line_text "malformed line 'x' (a line number of --explain)" -- 5.4 --drop x
-bad viewport "--change '1:0,0,9,9': line 1: glViewport() cannot be changed" -- 5.4 --change 1:0,0,9,9
-bad drawing "--drop '15': line 15: DrawColorCube() cannot be left out" -- 5.4 --drop 15
-bad arg_count "--change '14:3,1': line 14: glScalef() takes 3 arguments, not 2" -- 5.4 --change 14:3,1
-bad no_args "--change '6:1': line 6: glLoadIdentity() has no arguments" -- 5.4 --change 6:1
-bad malformed "malformed change '14:3,x,1' (expected LINE:ARGS, e.g. 14:3,1.1,1.1)" -- 5.4 --change 14:3,x,1
-bad no_colon "malformed change '14' (expected LINE:ARGS, e.g. 14:3,1.1,1.1)" -- 5.4 --change 14
-bad swap_drawing "--swap '14': line 14: DrawColorCube() cannot be moved" -- 5.4 --swap 14
-bad swap_last "--swap '15': line 15: no line after it to swap with" -- 5.4 --swap 15
+bad viewport "--change '3:0,0,9,9': line 3: glViewport() cannot be changed" -- 5.4 --change 3:0,0,9,9
+bad drawing "--drop '21': line 21: DrawColorCube() cannot be left out" -- 5.4 --drop 21
+bad state "--drop '18': line 18: glDisable() cannot be left out" -- 5.4 --drop 18
+bad arg_count "--change '20:3,1': line 20: glScalef() takes 3 arguments, not 2" -- 5.4 --change 20:3,1
+bad no_args "--change '5:1': line 5: glLoadIdentity() has no arguments" -- 5.4 --change 5:1
+bad malformed "malformed change '14:3,x,1' (expected LINE:ARGS, e.g. 20:3,1.1,1.1)" -- 5.4 --change 14:3,x,1
+bad no_colon "malformed change '14' (expected LINE:ARGS, e.g. 20:3,1.1,1.1)" -- 5.4 --change 14
+bad swap_drawing "--swap '20': line 20: DrawColorCube() cannot be moved" -- 5.4 --swap 20
+bad swap_last "--swap '22': line 22: no line after it to swap with" -- 5.4 --swap 22
 
 for option in '--change LINE:ARGS' '--drop LINE' '--swap LINE'; do
     "$tool" --help | grep -q -- "$option" || { echo "--help lacks $option"; fail=1; }

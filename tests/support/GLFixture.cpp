@@ -1,6 +1,7 @@
 #include "GLFixture.h"
 
 #include "render/RenderSetup.h"
+#include "render/record/StateInForce.h"
 
 #include <GL/gl.h>
 
@@ -16,6 +17,8 @@ std::ostream& operator<<(std::ostream& os, const RGB& c)
 void GLFixture::SetUp()
 {
     DemoState = TDemoState{};
+    // The context about to be made starts from OpenGL's initial state.
+    ResetStateInForce();
     gl = StartOffscreen(DemoState, 1920, 1080);
     inputs = FrameInputs{};
 }

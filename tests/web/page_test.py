@@ -205,12 +205,26 @@ class PageTest(unittest.TestCase):
         self.press(F1)
         self.assertFalse(self.js("document.getElementById('listing').hidden"))
         lines = self.js("Array.from(document.querySelectorAll('#calls li')).map(l => l.textContent)")
-        self.assertEqual(lines[0], 'glViewport(0, 0, 1280, 775)')
-        self.assertIn('gluLookAt(10.00, 10.00, 30.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00)', lines)
-        self.assertIn('PrintText("Projekt WUERFELGEOMETRIK", -7.00, 10.00)  \u2014 Text', lines)
-        self.assertIn('    DrawColorCube(2.00)  \u2014 Farbw\u00fcrfel', lines)
+        # Each line numbered with its place, the calls after the numbers.
+        self.assertEqual([int(l.split()[0]) for l in lines], list(range(1, len(lines) + 1)))
+        calls = [re.sub(r'^ *\d+  ', '', l) for l in lines]
+        self.assertEqual(calls[:3], ['glClearColor(1.00, 1.00, 0.90, 1.00)',
+                                     'glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT)', 'glViewport(0, 0, 1280, 775)'])
+        self.assertIn('gluLookAt(10.00, 10.00, 30.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00)', calls)
+        self.assertIn('PrintText("Projekt WUERFELGEOMETRIK", -7.00, 10.00)  \u2014 Text', calls)
+        self.assertIn('    DrawColorCube(2.00)  \u2014 Farbw\u00fcrfel', calls)
+        # The state calls muted, and hidden with "Zustand zeigen" off; the
+        # others keep their numbers.
+        state = self.js("Array.from(document.querySelectorAll('#calls li')).map(l => l.classList.contains('state'))")
+        self.assertEqual(state[:3], [True, True, False])
+        self.assertIn('glDisable(GL_LIGHTING)', [c for c, s in zip(calls, state) if s])
+        self.b.click('#show-state')
+        shown = self.js("Array.from(document.querySelectorAll('#calls li')).map(l => l.offsetParent !== null)")
+        self.assertEqual(shown, [not s for s in state])
+        self.b.click('#show-state')
+        self.assertTrue(self.js("document.querySelector('#calls li').offsetParent !== null"))
         # A chosen line shows its matrices: the camera's at the gluLookAt line.
-        row = lines.index('gluLookAt(10.00, 10.00, 30.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00)')
+        row = calls.index('gluLookAt(10.00, 10.00, 30.00, 0.00, 0.00, 0.00, 0.00, 1.00, 0.00)')
         self.b.click('#calls li:nth-child(%d)' % (row + 1))
         self.assertIn('In Kraft bei Zeile %d' % (row + 1), self.js("document.getElementById('matrix-caption').textContent"))
         cells = self.js("Array.from(document.querySelectorAll('#modelview td')).map(c => c.textContent)")
@@ -241,8 +255,10 @@ class PageTest(unittest.TestCase):
                 explain = os.path.join(d, 'calls.txt')
                 subprocess.run([SNAPSHOT, example, '--ticks', '13', '--size', '1280x775', '--out',
                                 os.path.join(d, 'p.png'), '--explain', explain] + args, check=True)
+                # The listing part of the text: between the heading and the
+                # details of the line, each set off by an empty line.
                 with open(explain, encoding='utf-8') as f:
-                    desktop = f.read().splitlines()
+                    desktop = f.read().split('\n\n')[1].splitlines()
             self.open(query)
             self.js('for (var i = 0; i < 13; ++i) { Page.core.single_step(); Page.paint(); }')
             self.press(F1)

@@ -43,11 +43,15 @@ std::string SnapshotUsage()
            "  --pixel-ratio N      device pixel ratio 1 to 4 (default 1): the picture as a high-resolution screen "
            "with\n"
            "                       that ratio shows it, sharp and N times as large: the PNG is (N*W)x(N*H)\n"
-           "  --explain FILE       write the calls of the frame written last (its matrix calls and what it draws, as "
+           "  --explain FILE       write the calls of the frame written last to FILE as UTF-8 text, as \"Kopieren\" of "
            "the\n"
-           "                       window \"Transformationen\" lists them) to FILE as UTF-8 text\n"
+           "                       window \"Transformationen\" copies them: a heading (example, ticks, projection, "
+           "motion,\n"
+           "                       speed, values), the numbered calls (matrix, drawing and state calls) and the "
+           "matrices\n"
+           "                       and the state in force at the end of the frame\n"
            "  --change LINE:ARGS   make the call on line LINE of --explain's listing with the arguments ARGS\n"
-           "                       (comma-separated numbers, as many as the call takes), e.g. --change 14:3,1.1,1.1\n"
+           "                       (comma-separated numbers, as many as the call takes), e.g. --change 20:3,1.1,1.1\n"
            "  --drop LINE          leave the call on line LINE out (a glPushMatrix or glPopMatrix with its partner)\n"
            "  --swap LINE          make the calls on lines LINE and LINE+1 in the other order\n"
            "                       These take the matrix calls only (translations, rotations, scales, glLoadIdentity,\n"
@@ -250,7 +254,7 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
             std::string line = v;
             if (c.kind == SnapshotChange::Change) {
                 const std::size_t colon = v.find(':');
-                const char* expected = "expected LINE:ARGS, e.g. 14:3,1.1,1.1";
+                const char* expected = "expected LINE:ARGS, e.g. 20:3,1.1,1.1";
                 if (colon == std::string::npos) return bad("malformed change '" + v + "' (" + expected + ")");
                 line = v.substr(0, colon);
                 for (const std::string& part : Split(v.substr(colon + 1), ',')) {

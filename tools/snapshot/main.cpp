@@ -5,11 +5,13 @@
 #include "SnapshotOptions.h"
 #include "SnapshotProgress.h"
 
+#include "app/state/ListingHeading.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
 #include "render/record/CallChanges.h"
 #include "render/record/CallListing.h"
 #include "render/record/CallRecord.h"
+#include "render/record/LineDetails.h"
 #include "tools/offscreen/OffscreenGL.h"
 
 #include <QBuffer>
@@ -93,12 +95,14 @@ QByteArray Png(OffscreenGL& gl, int width, int height, int pixelRatio)
     return bytes;
 }
 
-// The picture drawn last to path, and with explain non-empty the listing of
-// its record too, each beside its name for now.
+// The picture drawn last to path, and with explain non-empty the text of its
+// record too (as the window "Transformationen" copies it, with no line
+// selected, after `ticks` ticks), each beside its name for now.
 bool WritePicture(OutputFiles& files, OffscreenGL& gl, const SnapshotOptions& o, const std::string& path,
-                  const CallRecord* listed, const CallChanges& changes, std::string& error)
+                  const CallRecord* listed, const CallChanges& changes, long ticks, std::string& error)
 {
-    if (listed && !files.Write(o.explain, ListingText(*listed, changes), error)) return false;
+    if (listed && !files.Write(o.explain, CopyText(ListingHeading(DemoState, ticks), *listed, -1, &changes), error))
+        return false;
     const QByteArray png = Png(gl, o.width * o.pixelRatio, o.height * o.pixelRatio, o.pixelRatio);
     if (png.isEmpty()) {
         error = "cannot write '" + path + "': the PNG could not be made";
@@ -186,7 +190,7 @@ int main(int argc, char** argv)
             const ChangeThisFrame changing(changed, &changes);
             FormPaint(DemoState, in, *gl);
         }
-        if (!WritePicture(files, *gl, o, o.out, listed, changes, error) || !files.Commit(error)) return Fail(2, error);
+        if (!WritePicture(files, *gl, o, o.out, listed, changes, o.ticks, error) || !files.Commit(error)) return Fail(2, error);
         return 0;
     }
     // One tick per frame, as the timer runs them: advance, draw, keep the
@@ -200,7 +204,7 @@ int main(int argc, char** argv)
             FormPaint(DemoState, in, *gl);
         }
         const std::string path = FramePath(o.out, k);
-        if (!WritePicture(files, *gl, o, path, last ? listed : nullptr, changes, error) || !files.Commit(error)) {
+        if (!WritePicture(files, *gl, o, path, last ? listed : nullptr, changes, o.ticks + k, error) || !files.Commit(error)) {
             progress.Finish();
             for (int j = 1; j < k; ++j) unlink(FramePath(o.out, j).c_str());
             return Fail(2, error);

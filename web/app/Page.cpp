@@ -156,6 +156,12 @@ EMSCRIPTEN_KEEPALIVE void wg_record(int on) { recording = on != 0; }
 // The listing of the last frame drawn while recording, UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* wg_listing() { return listing.c_str(); }
 EMSCRIPTEN_KEEPALIVE int wg_listing_count() { return static_cast<int>(record.Calls().size()); }
+// Whether a line is a state call, listed muted and hidden with "Zustand zeigen" off.
+EMSCRIPTEN_KEEPALIVE int wg_listing_state(int row)
+{
+    const auto& calls = record.Calls();
+    return row >= 0 && row < static_cast<int>(calls.size()) && calls[static_cast<std::size_t>(row)].SetsState() ? 1 : 0;
+}
 // One line's call and what is in force there, as the desktop window shows
 // it, one item to a line: the call, the 16 cells of the modelview and then
 // of the projection matrix (row by row), then the viewport and matrix mode.

@@ -1,5 +1,6 @@
 // The listing of the window Transformationen as a panel beside the picture
-// (F1 or its button): the calls of every frame with their arguments, the
+// (F1 or its button): the calls of every frame with their arguments (the
+// state calls muted, hidden with "Zustand zeigen" off, the numbers kept), the
 // matrices and the viewport in force at the chosen line, pause and single
 // step of the clock, and the listing copied as text. The lines and numbers
 // come from the program's recording (render/record).
@@ -58,6 +59,7 @@ var Listing = (function () {
       }
       if (li.textContent !== lines[i]) li.textContent = lines[i];
       li.classList.toggle('selected', i === selected);
+      li.classList.toggle('state', Page.core.listing_state(i) === 1);
     }
     if (selected >= lines.length) selected = lines.length - 1;
     showMatrices();
@@ -94,6 +96,9 @@ var Listing = (function () {
 
   document.addEventListener('DOMContentLoaded', function () {
     $('pause').addEventListener('click', function () { setPaused(!Page.core.paused()); });
+    $('show-state').addEventListener('change', function () {
+      $('calls').classList.toggle('hide-state', !$('show-state').checked);
+    });
     $('step').addEventListener('click', function () {
       Page.core.single_step();   // one tick of the clock and its frame
       Page.paint();

@@ -44,7 +44,7 @@ var Page = (function () {
       read_spin: [int, [str, int]], step_spin: [int, [int, int, int, int]], clamp_spin: [int, [int, int, int]],
       menu_title: [int, [int]], example_menu: [int, [int]], example_text: [int, [int]],
       example_number: [int, [int]], example_id: [int, [int]], record: [null, [int]], listing: [int, []],
-      listing_count: [int, []], listing_line: [int, [int]]
+      listing_count: [int, []], listing_line: [int, [int]], listing_state: [int, [int]]
     };
     Object.keys(calls).forEach(function (name) {
       core[name] = Module.cwrap('wg_' + name, calls[name][0], calls[name][1]);

@@ -31,7 +31,13 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-std::string Trimmed(const std::string& line) { return line.substr(std::min(line.find_first_not_of(' '), line.size())); }
+// A listing's line without its number and indentation.
+std::string Trimmed(const std::string& line)
+{
+    const std::size_t number = std::min(line.find_first_not_of(' '), line.size());
+    const std::size_t call = std::min(line.find_first_not_of("0123456789", number), line.size());
+    return line.substr(std::min(line.find_first_not_of(' ', call), line.size()));
+}
 
 // The row of the nth (0-based) line that starts with prefix, indentation aside.
 int RowOf(const std::vector<std::string>& listing, const std::string& prefix, int nth)
@@ -222,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, Mark::Off, ""}, {4, Mark::Off, ""}}, "", 0, {0, 0, 0}},
         // 5.25: a push and pop off: the next cube is moved on from the first.
         ChangeCase{"LatticePushPopOff", ExampleItem::Fall41, 0, 0, 0, 2, 5, "glPopMatrix(", 0, Op::Off, {},
-                   {{-3, Mark::Off, ""}, {0, Mark::Off, ""}}, "glDrawElements(", 1, {0, 0, 0}},
+                   {{-6, Mark::Off, ""}, {0, Mark::Off, ""}}, "glDrawElements(", 1, {0, 0, 0}},
         // 5.23: the earth's turn that carries the moon, fixed at 120 degrees.
         ChangeCase{"MoonOrbitFixed", ExampleItem::Fall32, 2, 0, 0, 2, 10, "glRotatef(", 2, Op::Args, {120, 0, 1, 0},
                    {{0, Mark::Changed, "glRotatef(120.00, 0.00, 1.00, 0.00)"}}, "glutSolidSphere(", 2, {0, 0, 0}},
@@ -276,9 +282,10 @@ TEST_F(CallChangesTest, SwapsMoveACallStepByStepAndBack)
     RecordedFrame(&changes);
     ASSERT_TRUE(changes.Swap(changes.Layout(record), row + 1, why)) << why;
     std::vector<std::string> moved = RecordedFrame(&changes);
-    EXPECT_EQ(moved[static_cast<std::size_t>(row)], unchanged[static_cast<std::size_t>(row + 1)]);
-    EXPECT_EQ(moved[static_cast<std::size_t>(row + 1)], unchanged[static_cast<std::size_t>(row + 2)]);
-    EXPECT_EQ(moved[static_cast<std::size_t>(row + 2)], unchanged[static_cast<std::size_t>(row)]);
+    const auto at = [](const std::vector<std::string>& lines, int r) { return Trimmed(lines[static_cast<std::size_t>(r)]); };
+    EXPECT_EQ(at(moved, row), at(unchanged, row + 1));
+    EXPECT_EQ(at(moved, row + 1), at(unchanged, row + 2));
+    EXPECT_EQ(at(moved, row + 2), at(unchanged, row));
     EXPECT_EQ(changes.OrdinalOfRow(row + 2), row);
     ASSERT_TRUE(changes.Swap(changes.Layout(record), row + 1, why)) << why;
     RecordedFrame(&changes);

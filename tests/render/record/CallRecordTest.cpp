@@ -21,14 +21,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // Where the expected lines stand in the listing, in their order; -1 for the
 // first that is missing.
 ::testing::AssertionResult HasInOrder(const std::vector<std::string>& listing, const std::vector<std::string>& expected)
@@ -44,6 +36,16 @@ std::vector<std::string> Lines(const std::string& text)
         ++at;
     }
     return ::testing::AssertionSuccess();
+}
+
+// The listing's lines without their numbers; the state calls among them
+// only with states set.
+std::vector<std::string> CallLines(const CallRecord& record, bool states)
+{
+    std::vector<std::string> lines;
+    for (const RecordedCall& c : record.Calls())
+        if (states || !c.SetsState()) lines.push_back(ListingLine(c));
+    return lines;
 }
 
 int CountLines(const std::vector<std::string>& listing, const std::string& line)
@@ -66,14 +68,15 @@ const std::vector<std::string> kFramePerspective = {
 
 class CallRecordTest : public GLFixture {
 protected:
-    // One frame with the calls recorded; the listing's lines.
+    // One frame with the calls recorded; the listing's matrix and drawing
+    // lines (the state calls are StateInForceTest's).
     std::vector<std::string> RecordedFrame()
     {
         {
             const RecordThisFrame recording(&record);
             Frame();
         }
-        return Lines(ListingText(record));
+        return CallLines(record, false);
     }
 
     CallRecord record;
@@ -364,7 +367,7 @@ TEST_F(CallRecordTest, EveryMatrixCallIsEmulatedAsOpenGLDoesIt)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_STACK_UNDERFLOW));
     EXPECT_EQ(drawn, 6);
     // The indentation follows both stacks; the extra pop stays at the left.
-    EXPECT_TRUE(HasInOrder(Lines(ListingText(record)),
+    EXPECT_TRUE(HasInOrder(CallLines(record, false),
                            {"glPushMatrix()", "  glLoadIdentity()", "glPopMatrix()", "glPopMatrix()",
                             "glBegin(GL_POINTS) … glEnd()  — 1 Eckpunkt", "glPushMatrix()",
                             "  gluPerspective(70.00, 0.75, 2.00, 50.00)", "glPopMatrix()"}));
@@ -448,6 +451,22 @@ TEST_F(CallRecordTest, EveryCallOfTheTableIsRecordedThroughItsWrapper)
         glDrawArrays(GL_LINES, 0, 2);
         glDrawElements(GL_LINES, 2, GL_UNSIGNED_SHORT, indices);
         glDisableClientState(GL_VERTEX_ARRAY);
+        glClearColor(0.5f, 0.25f, 1, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_LIGHT2);
+        glDisable(GL_LIGHT2);
+        const GLfloat light[4] = {0.25f, 0.5f, 0.75f, 1};
+        glLightfv(GL_LIGHT2, GL_POSITION, light);
+        glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1);
+        glMaterialfv(GL_BACK, GL_SHININESS, light);
+        glColor3f(1, 0, 0.5f);
+        glColor4f(1, 0, 0.5f, 0.25f);
+        glColor4fv(light);
+        glLineWidth(3);
+        glPointSize(2);
+        glPolygonMode(GL_FRONT, GL_LINE);
+        glShadeModel(GL_FLAT);
+        gluQuadricDrawStyle(quadric, GLU_SILHOUETTE);
         glutSolidCube(1.5);
         glutSolidSphere(0.5, 8, 6);
         gluSphere(quadric, 0.5, 8, 6);
@@ -489,6 +508,21 @@ TEST_F(CallRecordTest, EveryCallOfTheTableIsRecordedThroughItsWrapper)
         "  glBegin(GL_POINTS) … glEnd()  — 1 Eckpunkt",
         "  glDrawArrays(GL_LINES, 0, 2)  — Vertex-Array, 2 Eckpunkte",
         "  glDrawElements(GL_LINES, 2, GL_UNSIGNED_SHORT)  — Vertex-Array, 2 Indizes",
+        "  glClearColor(0.50, 0.25, 1.00, 0.00)",
+        "  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT)",
+        "  glEnable(GL_LIGHT2)",
+        "  glDisable(GL_LIGHT2)",
+        "  glLightfv(GL_LIGHT2, GL_POSITION, {0.25, 0.50, 0.75, 1.00})",
+        "  glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.00)",
+        "  glMaterialfv(GL_BACK, GL_SHININESS, {0.25})",
+        "  glColor3f(1.00, 0.00, 0.50)",
+        "  glColor4f(1.00, 0.00, 0.50, 0.25)",
+        "  glColor4fv({0.25, 0.50, 0.75, 1.00})",
+        "  glLineWidth(3.00)",
+        "  glPointSize(2.00)",
+        "  glPolygonMode(GL_FRONT, GL_LINE)",
+        "  glShadeModel(GL_FLAT)",
+        "  gluQuadricDrawStyle(GLU_SILHOUETTE)",
         "  glutSolidCube(1.50)  — Würfel",
         "  glutSolidSphere(0.50, 8, 6)  — Kugel",
         "  gluSphere(0.50, 8, 6)  — Kugel (Quadrik)",
@@ -500,7 +534,7 @@ TEST_F(CallRecordTest, EveryCallOfTheTableIsRecordedThroughItsWrapper)
         "  DrawColorCube(0.50)  — Farbwürfel",
         "glPopMatrix()",
     };
-    EXPECT_EQ(Lines(ListingText(record)), expected);
+    EXPECT_EQ(CallLines(record, true), expected);
 
     // Every kind of the table is among them: a row added to the table belongs
     // in this test too.
