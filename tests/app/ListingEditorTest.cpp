@@ -4,7 +4,7 @@
 // off by the check box and on again by Delete, calls moved with Alt+Up and
 // Alt+Down, the caption while a change is in force, and "Zurücksetzen",
 // another example and closing the window undoing every change.
-#include "FormFixture.h"
+#include "TransformWindowFixture.h"
 
 #include "app/GLPicture.h"
 #include "app/ListingEditor.h"
@@ -32,22 +32,14 @@ bool IsBackground(const QColor& c) { return c.red() > 240 && c.green() > 240 && 
 
 }  // namespace
 
-class ListingEditorTest : public FormFixture {
+class ListingEditorTest : public TransformWindowFixture {
 protected:
-    TransformWindow* Window() const { return form->Transforms; }
     QListWidget* Calls() const { return Window()->Calls; }
 
-    void Open()
-    {
-        QTest::keyClick(form, Qt::Key_F1);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
-        QTest::qWait(50);
-    }
-
+    // The example chosen, and its first frame drawn.
     void Choose(QMenu* menu, QAction* item)
     {
-        emit menu->aboutToShow();
-        item->trigger();
+        TransformWindowFixture::Choose(menu, item);
         form->Timer1Timer();
     }
 

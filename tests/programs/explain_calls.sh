@@ -4,12 +4,6 @@
 # apitrace records them) and gives the same picture as without it.
 . "$(dirname "$0")/lib/snapshot_tool.sh"
 
-# The text as the window "Transformationen" copies it: a heading of what the
-# frame shows, an empty line, the numbered listing, an empty line and what is
-# in force at the end of the frame.
-# listing FILE: the listing's lines; calls FILE: the same without numbers.
-listing() { awk 'part == 1 && NF == 0 { exit } part == 1 { print } NF == 0 { part++ }' "$1"; }
-calls() { listing "$1" | sed -E 's/^ *[0-9]+  //'; }
 
 # 5.4 with the values 9, 1, 1 after three ticks about x: the rotation by 3
 # degrees, then the scale by 1.9, 1.1, 1.1, then the colour cube, lighting
@@ -70,8 +64,7 @@ else
         apitrace trace -o "$dir/explain.trace" "$tool" "${args[@]}" --out "$dir/explain.png" \
             --explain "$dir/explain.txt" >/dev/null 2>&1
         for t in plain explain; do
-            apitrace dump --color=never "$dir/$t.trace" | sed -E 's/^[0-9]+ //; s/0x[0-9a-f]+/ADDR/g' \
-                | grep -v '^glX' >"$dir/$t.dump"
+            gl_calls "$dir/$t.trace" >"$dir/$t.dump"
         done
         calls=$(grep -c 'glVertex\|glDrawElements\|gluCylinder\|glRotatef' "$dir/plain.dump")
         [ "$calls" -gt 10 ] || { echo "$example: the trace holds too few calls ($calls)"; fail=1; }

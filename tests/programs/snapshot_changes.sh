@@ -6,12 +6,6 @@
 # change that cannot be made.
 . "$(dirname "$0")/lib/snapshot_tool.sh"
 
-# The numbered calls of an --explain file (between the heading and the
-# details), without their numbers and indentation: line N of the frame is
-# line N here.
-calls() { awk '/^$/ { part++; next } part == 1' "$1" | sed -E 's/^ *[0-9]+ +//'; }
-call() { calls "$1" | sed -n "$2p"; }
-
 # 5.4 with the values 9, 1, 5 after three ticks about x: line 20 is
 # glScalef(1.90, 1.10, 1.50), line 19 the rotation before it (which the
 # scale does not commute with, its y and z differing).
@@ -62,8 +56,7 @@ elif ! command -v apitrace >/dev/null; then
     echo "apitrace is missing (./run installs it)"; fail=1
 else
     last_frame() {
-        apitrace dump --color=never "$1" | sed -E 's/^[0-9]+ //; s/0x[0-9a-f]+/ADDR/g' | grep -v '^glX' \
-            | awk '/^glViewport\(x = 0, y = 0, width = 320, height = 200\)/ { frame = "" } { frame = frame $0 "\n" } END { printf "%s", frame }'
+        gl_calls "$1" | awk '/^glViewport\(x = 0, y = 0, width = 320, height = 200\)/ { frame = "" } { frame = frame $0 "\n" } END { printf "%s", frame }'
     }
     apitrace trace -o "$dir/plain.trace" "$tool" "${args[@]}" --out "$dir/p.png" >/dev/null 2>&1
     apitrace trace -o "$dir/changed.trace" "$tool" "${args[@]}" --change 20:3,1.1,1.5 --out "$dir/c.png" >/dev/null 2>&1
