@@ -204,10 +204,10 @@ void TransformWindow::Build()
     clock->addWidget(PauseButton);
     clock->addWidget(StepButton);
     clock->addStretch(1);
+    clock->addWidget(Editor->ResetButton);
     auto* more = new QHBoxLayout();
     more->addWidget(StateShown);
     more->addStretch(1);
-    more->addWidget(Editor->ResetButton);
     more->addWidget(CopyButton);
     auto* all = new QVBoxLayout(this);
     all->addLayout(clock);

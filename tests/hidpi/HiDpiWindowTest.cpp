@@ -11,6 +11,7 @@
 
 #include <optional>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 
 #include <QFrame>
@@ -154,6 +155,9 @@ TEST_F(HiDpiWindow, TransformationenFitsTheScreen)
     EXPECT_GE(w->width(), w->minimumWidth());
     for (QPushButton* b : {w->PauseButton, w->CopyButton})
         EXPECT_TRUE(area.contains(b->mapToGlobal(b->rect().bottomRight())));
+    // No button or check box is narrower than its text needs.
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->isVisible()) EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
     // Its smallest size fits a 1280 x 720 screen at this ratio.
     EXPECT_LE(w->minimumWidth() * 2, 1280 / 3);
     EXPECT_LE(w->minimumHeight() * 2, 720 - 80);
