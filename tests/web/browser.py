@@ -137,12 +137,18 @@ class Browser:
         return result.get('result', {}).get('value')
 
     def wait_for(self, expression, timeout=30):
+        # A page being replaced (a reload) may answer with an error for a
+        # moment: asked again until the deadline.
         deadline = time.time() + timeout
+        last_error = None
         while time.time() < deadline:
-            if self.evaluate(expression):
-                return
+            try:
+                if self.evaluate(expression):
+                    return
+            except RuntimeError as e:
+                last_error = e
             time.sleep(0.05)
-        raise RuntimeError('timed out waiting for ' + expression)
+        raise RuntimeError('timed out waiting for ' + expression + (' (%s)' % last_error if last_error else ''))
 
     def viewport(self, width, height, ratio=1):
         self.send('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=ratio,

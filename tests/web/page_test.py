@@ -326,8 +326,11 @@ class PageTest(unittest.TestCase):
         self.b.click('#listing-button')
         self.assertEqual(self.js('window.framesAfterEnd'), 0)
         self.assertTrue(self.js("document.getElementById('listing').hidden"))
+        # The page before the reload is marked, so that its own Page.ready
+        # is not taken for the new page's.
+        self.js('window.wgBeforeRestart = true')
         self.b.click('#restart')
-        self.b.wait_for("typeof Page !== 'undefined' && Page.ready === true")
+        self.b.wait_for("window.wgBeforeRestart === undefined && typeof Page !== 'undefined' && Page.ready === true")
         self.assertFalse(self.js('Page.isEnded()'))
         self.assertEqual(self.example_id(), 31)
 
