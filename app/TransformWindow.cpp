@@ -1,6 +1,7 @@
 #include "TransformWindow.h"
 
 #include "app/ListingEditor.h"
+#include "app/MatrixView.h"
 #include "app/WindowPlacement.h"
 #include "render/record/CallListing.h"
 #include "render/record/LineDetails.h"
@@ -10,7 +11,6 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -22,7 +22,6 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -44,47 +43,6 @@ const QColor kMuted(118, 118, 118);
 constexpr int kStateRole = Qt::UserRole;
 
 QSettings Settings() { return QSettings(QStringLiteral("wuerfelgeometrik"), QStringLiteral("wuerfelgeometrik")); }
-
-void SizeMatrixTable(QTableWidget* t, const QFont& font)
-{
-    t->setFont(font);
-    const int cellWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("-0000.000")) + 12;
-    const int cellHeight = QFontMetrics(font).height() + 8;
-    for (int i = 0; i < 4; ++i) {
-        t->setColumnWidth(i, cellWidth);
-        t->setRowHeight(i, cellHeight);
-    }
-    t->setFixedSize(4 * cellWidth + 2 * t->frameWidth(), 4 * cellHeight + 2 * t->frameWidth());
-}
-
-QTableWidget* MakeMatrixTable(QWidget* parent)
-{
-    auto* t = new QTableWidget(4, 4, parent);
-    t->horizontalHeader()->hide();
-    t->verticalHeader()->hide();
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionMode(QAbstractItemView::NoSelection);
-    t->setFocusPolicy(Qt::NoFocus);
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) {
-            auto* item = new QTableWidgetItem();
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            t->setItem(i, j, item);
-        }
-    return t;
-}
-
-void ShowMatrix(QTableWidget* t, const Matrix4* m)
-{
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            const QString shown = m ? QString::fromStdString(MatrixCell(*m, row, col)) : QString();
-            QTableWidgetItem* item = t->item(row, col);
-            if (item->text() != shown) item->setText(shown);
-        }
-}
 
 // The listing: a list whose changed line is painted again alone. A plain
 // list lays all its lines out anew, and paints them all, at every change of
@@ -160,19 +118,19 @@ void TransformWindow::Build()
     MatrixCaption->setTextInteractionFlags(Qt::TextSelectableByMouse);
     OwnPart = new QWidget(details);
     OwnCaption = new QLabel(OwnPart);
-    Before = MakeMatrixTable(OwnPart);
+    Before = new MatrixView(OwnPart);
     auto* ownCaption = new QLabel(QStringLiteral("× eigene Matrix des Aufrufs"), OwnPart);
-    Own = MakeMatrixTable(OwnPart);
+    Own = new MatrixView(OwnPart);
     auto* afterCaption = new QLabel(QStringLiteral("= Matrix danach"), OwnPart);
-    After = MakeMatrixTable(OwnPart);
+    After = new MatrixView(OwnPart);
     auto* own = new QVBoxLayout(OwnPart);
     own->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w : std::initializer_list<QWidget*>{OwnCaption, Before, ownCaption, Own, afterCaption, After})
         own->addWidget(w);
     auto* modelviewCaption = new QLabel(QStringLiteral("Modelview-Matrix"), details);
-    Modelview = MakeMatrixTable(details);
+    Modelview = new MatrixView(details);
     auto* projectionCaption = new QLabel(QStringLiteral("Projektionsmatrix"), details);
-    Projection = MakeMatrixTable(details);
+    Projection = new MatrixView(details);
     Viewport = new QLabel(details);
     StateText = new QLabel(details);
     StateText->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -279,7 +237,7 @@ void TransformWindow::ApplyZoom()
     QFont plain = font();
     plain.setPixelSize(pixels);
     Calls->setFont(fixed);
-    for (QTableWidget* t : {Before, Own, After, Modelview, Projection}) SizeMatrixTable(t, fixed);
+    for (MatrixView* m : {Before, Own, After, Modelview, Projection}) m->SetCellFont(fixed);
     Details->widget()->setFont(plain);
     Viewport->setFont(fixed);
     StateText->setFont(fixed);
@@ -462,8 +420,8 @@ void TransformWindow::ShowDetails()
     SetText(MatrixCaption, QString::fromStdString(LineHeading(record, row)));
     const int at = DetailRow(record, row);
     const RecordedCall* call = at >= 0 ? &record.Calls()[static_cast<std::size_t>(at)] : nullptr;
-    ShowMatrix(Modelview, call ? &call->modelview : nullptr);
-    ShowMatrix(Projection, call ? &call->projection : nullptr);
+    Modelview->Show(call ? &call->modelview : nullptr);
+    Projection->Show(call ? &call->projection : nullptr);
     SetText(Viewport, call ? QString::fromStdString(ViewportText(*call)) : QString());
     SetText(StateText, call ? QString::fromStdString("Zustand:\n" + StateInForceText(call->state)).trimmed()
                             : QString());
@@ -474,9 +432,9 @@ void TransformWindow::ShowDetails()
     const auto index = static_cast<std::size_t>(at);
     const Matrix4 before = MatrixBefore(record, index);
     SetText(OwnCaption, QStringLiteral("Matrix davor (%1)").arg(QString::fromStdString(GLEnumName(call->matrixMode))));
-    ShowMatrix(Before, &before);
-    ShowMatrix(Own, &*own);
-    ShowMatrix(After, &MatrixAfter(*call));
+    Before->Show(&before);
+    Own->Show(&*own);
+    After->Show(&MatrixAfter(*call));
 }
 
 void TransformWindow::ShowPaused(bool paused)

@@ -29,8 +29,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
-class QTableWidget;
 class ListingEditor;
+class MatrixView;
 
 class TransformWindow : public QWidget {
     Q_OBJECT
@@ -71,12 +71,12 @@ public:
     QCheckBox* StateShown = nullptr;  // "Zustand zeigen"
     QLabel* MatrixCaption = nullptr;  // the heading of the details: the selected line in full
     QLabel* OwnCaption = nullptr;     // "Matrix davor", shown for a matrix call
-    QTableWidget* Before = nullptr;
-    QTableWidget* Own = nullptr;
-    QTableWidget* After = nullptr;
+    MatrixView* Before = nullptr;
+    MatrixView* Own = nullptr;
+    MatrixView* After = nullptr;
     QWidget* OwnPart = nullptr;  // the three above, hidden for other lines
-    QTableWidget* Modelview = nullptr;
-    QTableWidget* Projection = nullptr;
+    MatrixView* Modelview = nullptr;
+    MatrixView* Projection = nullptr;
     QLabel* Viewport = nullptr;
     QLabel* StateText = nullptr;  // the state in force at the line
     QScrollArea* Details = nullptr;

@@ -4,6 +4,7 @@
 // off by the check box and on again by Delete, calls moved with Alt+Up and
 // Alt+Down, the caption while a change is in force, and "Zurücksetzen",
 // another example and closing the window undoing every change.
+#include "ListingProbe.h"
 #include "TransformWindowFixture.h"
 
 #include "app/GLPicture.h"
@@ -51,11 +52,7 @@ protected:
         return -1;
     }
     // A line of the listing without its number and indentation.
-    QString Line(int row) const
-    {
-        static const QRegularExpression number(QStringLiteral("^ *[0-9]+  "));
-        return Calls()->item(row)->text().remove(number).trimmed();
-    }
+    QString Line(int row) const { return CallOf(Calls()->item(row)).trimmed(); }
 
     // The line edit opened over the listing, if one is.
     QLineEdit* OpenEditor() const

@@ -2,11 +2,11 @@
 // without its number, the row of a call, and a matrix table's cells.
 #pragma once
 
+#include "app/MatrixView.h"
 #include "support/Projection.h"
 
 #include <QListWidget>
 #include <QRegularExpression>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -28,11 +28,11 @@ inline int RowStartingWith(const QListWidget* list, const QString& prefix)
 }
 
 // The table shows m (row r, column c) to three decimals.
-inline ::testing::AssertionResult TableShows(const QTableWidget* t, const testmath::Mat4& m)
+inline ::testing::AssertionResult TableShows(const MatrixView* t, const testmath::Mat4& m)
 {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
-            const QString text = t->item(r, c)->text();
+            const QString text = t->Cell(r, c);
             bool ok = false;
             const double shown = text.toDouble(&ok);
             if (!ok || text.section('.', 1).size() != 3 || std::fabs(shown - m.at(r, c)) > 0.0006)

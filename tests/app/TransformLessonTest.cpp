@@ -25,7 +25,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
-#include <QTableWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -233,14 +232,14 @@ TEST_F(TransformLessonTest, ZoomKeysAndWheelGrowTheListingAndTheZoomIsKept)
     Scaling();
     QListWidget* calls = Window()->Calls;
     const int normal = calls->font().pixelSize();
-    const int cell = Window()->Modelview->columnWidth(0);
+    const int cell = Window()->Modelview->CellWidth();
     Window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
     QTest::keyClick(calls, Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(calls, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(Window()->ZoomStep(), 2);
     EXPECT_GT(calls->font().pixelSize(), normal);
-    EXPECT_GT(Window()->Modelview->columnWidth(0), cell);
+    EXPECT_GT(Window()->Modelview->CellWidth(), cell);
     // The lines grow with the font: nothing cut.
     EXPECT_GE(calls->gridSize().height(), QFontMetrics(calls->font()).height());
     QTest::keyClick(calls, Qt::Key_Minus, Qt::ControlModifier);
