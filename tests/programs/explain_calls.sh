@@ -51,13 +51,8 @@ grep -qxF 'Takte seit dem Öffnen: 2' "$dir/f.txt" || { echo "--frames: not the 
 # The same OpenGL calls with and without the listing, call for call (the
 # addresses of client arrays and objects aside, and the GLX calls that make
 # the offscreen context, whose X resource numbers depend on the other clients
-# of the display). apitrace's preloaded tracer
-# cannot come before the sanitizer runtime: not in a sanitizer build.
-if ldd "$tool" | grep -q libasan; then
-    echo "sanitizer build: the call streams are compared in the normal build"
-elif ! command -v apitrace >/dev/null; then
-    echo "apitrace is missing (./run installs it)"; fail=1
-else
+# of the display).
+if can_trace; then
     for example in 5.24 5.25; do
         args=("$example" --values 1,0,0 --motion all --ticks 3 --axes --size 320x200)
         apitrace trace -o "$dir/plain.trace" "$tool" "${args[@]}" --out "$dir/plain.png" >/dev/null 2>&1

@@ -50,11 +50,7 @@ cmp -s "$dir/f-0001.png" "$dir/f-0003.png" || { echo "the frames differ though t
 # The OpenGL calls of the changed frame: the unchanged frame's, but for the
 # one call changed. The tool draws the frame once unchanged before it, to read
 # the lines; the frames start at their glViewport.
-if ldd "$tool" | grep -q libasan; then
-    echo "sanitizer build: the call streams are compared in the normal build"
-elif ! command -v apitrace >/dev/null; then
-    echo "apitrace is missing (./run installs it)"; fail=1
-else
+if can_trace; then
     last_frame() {
         gl_calls "$1" | awk '/^glViewport\(x = 0, y = 0, width = 320, height = 200\)/ { frame = "" } { frame = frame $0 "\n" } END { printf "%s", frame }'
     }

@@ -22,3 +22,18 @@ call() { calls "$1" | sed -n "$2p"; }
 # without the GLX calls that make the offscreen context (their X resource
 # numbers depend on the other clients of the display).
 gl_calls() { apitrace dump --color=never "$1" | sed -E 's/^[0-9]+ //; s/0x[0-9a-f]+/ADDR/g' | grep -v '^glX'; }
+
+# can_trace: whether this build's tool can be traced with apitrace. Not in a
+# sanitizer build (apitrace's preloaded tracer cannot come before the
+# sanitizer runtime; the normal build compares the calls); apitrace missing
+# fails the test.
+can_trace() {
+    if ldd "$tool" | grep -q libasan; then
+        echo "sanitizer build: the call streams are compared in the normal build"
+        return 1
+    fi
+    command -v apitrace >/dev/null && return 0
+    echo "apitrace is missing (./run installs it)"
+    fail=1
+    return 1
+}
