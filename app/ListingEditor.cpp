@@ -1,5 +1,6 @@
 #include "ListingEditor.h"
 
+#include "app/FixedGlyphs.h"
 #include "render/record/CallListing.h"
 
 #include <QApplication>
@@ -45,6 +46,18 @@ bool ReadArguments(const QString& text, std::vector<double>& args)
     return true;
 }
 
+// Where the style puts a line's text: a line has no check indicator and no
+// icon of the style's own (the gutter is this file's), so the text has the
+// whole line, less the style's margins on both sides. (Asking the style
+// would lay the text out only to find that.)
+QRect TextRect(const QStyleOptionViewItem& option)
+{
+    const QWidget* w = option.widget;
+    const QStyle* style = w ? w->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    return option.rect.adjusted(margin, 0, -margin, 0);
+}
+
 }  // namespace
 
 // Paints each line with a gutter at its left, which holds the check box of
@@ -70,7 +83,7 @@ public:
         }
         QStyleOptionViewItem text = option;
         text.rect.setLeft(text.rect.left() + Gutter(option.widget));
-        QStyledItemDelegate::paint(painter, text, index);
+        if (!PaintLine(painter, text, index)) QStyledItemDelegate::paint(painter, text, index);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -146,12 +159,59 @@ protected:
     }
 
 private:
+    // The line as the style paints it (background, selection, focus), its
+    // text from the font's glyphs where the line has only characters of
+    // the font (the lines that change at every frame are numbers); false
+    // for the style to paint it all.
+    bool PaintLine(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem line = option;
+        initStyleOption(&line, index);
+        if (line.state & QStyle::State_Editing) return false;
+        if (line.font != glyphsFont) {
+            glyphs.SetFont(line.font);
+            glyphsFont = line.font;
+        }
+        const QWidget* w = line.widget;
+        const QStyle* style = w ? w->style() : QApplication::style();
+        const QRect text = TextRect(line);
+        if (!glyphs.Add(line.text, QPointF(text.left(), text.top() + glyphs.Baseline(text.height())))) return false;
+        QPalette::ColorGroup group = line.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(line.state & QStyle::State_Active)) group = QPalette::Inactive;
+        const QColor pen =
+            line.palette.color(group, line.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+        // The style's line without its text and focus frame, then the text,
+        // then the frame over it, in the style's order.
+        const bool focus = line.state & QStyle::State_HasFocus;
+        line.text.clear();
+        line.state &= ~QStyle::State_HasFocus;
+        style->drawControl(QStyle::CE_ItemViewItem, &line, painter, w);
+        painter->save();
+        painter->setClipRect(line.rect, Qt::IntersectClip);
+        painter->setPen(pen);
+        glyphs.Draw(*painter);
+        if (focus) {
+            QStyleOptionFocusRect frame;
+            frame.QStyleOption::operator=(line);
+            frame.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            frame.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &line, w);
+            frame.backgroundColor = line.palette.color(
+                line.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                line.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, w);
+        }
+        painter->restore();
+        return true;
+    }
+
     static QRect GutterRect(const QStyleOptionViewItem& option)
     {
         return QRect(option.rect.left(), option.rect.top(), Gutter(option.widget), option.rect.height());
     }
 
     ListingEditor* owner;
+    mutable FixedGlyphs glyphs;
+    mutable QFont glyphsFont;
 };
 
 ListingEditor::ListingEditor(QObject* parent) : QObject(parent) {}
@@ -193,6 +253,8 @@ void ListingEditor::ShowMarks(const CallRecord& record, const CallChanges* chang
     ResetButton->setEnabled(changes && !changes->Empty());
 }
 
+int ListingEditor::GutterWidth(const QWidget* list) { return ListingDelegate::Gutter(list); }
+
 double ListingEditor::DragStep(RecordedKind kind, int argument)
 {
     const bool angle = argument == 0 && (kind == RecordedKind::Rotatef || kind == RecordedKind::Rotated ||
@@ -219,18 +281,12 @@ bool ListingEditor::ArgumentAt(QPoint p, int& row, int& argument) const
     // Where the item view puts the text: the line after the gutter, less the
     // style's margins; the font has one width for every character.
     QStyleOptionViewItem option;
-    option.initFrom(calls);
     option.rect = calls->visualRect(index).adjusted(ListingDelegate::Gutter(calls), 0, 0, 0);
-    option.features = QStyleOptionViewItem::HasDisplay;
-    option.text = calls->item(index.row())->text();
-    option.font = calls->font();
-    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    const QRect text = calls->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, calls);
-    const int margin = calls->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, calls) + 1;
+    option.widget = calls;
     const int width = QFontMetrics(calls->font()).horizontalAdvance(QLatin1Char('0'));
-    const int x = p.x() - text.left() - margin;
+    const int x = p.x() - TextRect(option).left();
     if (x < 0 || width <= 0) return false;
-    argument = ArgumentAtColumn(option.text, x / width);
+    argument = ArgumentAtColumn(calls->item(index.row())->text(), x / width);
     row = index.row();
     return argument >= 0 && argument < ArgumentCount(call.kind);
 }

@@ -45,6 +45,10 @@ public:
     std::function<bool(const ListingEdit&)> OnEdit;
     QPushButton* ResetButton = nullptr;  // "Zurücksetzen"
 
+    // The width of the gutter at the left of every line, which holds a
+    // matrix call's check box.
+    static int GutterWidth(const QWidget* list);
+
     // How much a number changes per pixel of a sideways drag: a degree for
     // angles, a hundredth for the other numbers.
     static double DragStep(RecordedKind kind, int argument);

@@ -1,9 +1,11 @@
 // A 4 x 4 matrix of the window "Transformationen": sixteen numbers to three
-// decimals, right-aligned in a grid of cells. Drawn by itself in one pass
-// (an item view would lay out and paint each changed cell on its own, and
-// the matrices change with every frame while an example turns).
+// decimals, right-aligned in a grid of cells. Drawn by itself in one pass,
+// the numbers from the font's glyphs (an item view would lay out and paint
+// each changed cell on its own, and the matrices change with every frame
+// while an example turns).
 #pragma once
 
+#include "app/FixedGlyphs.h"
 #include "render/record/Matrix4.h"
 
 #include <QFrame>
@@ -27,6 +29,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A cell's box, grid lines included.
+    QRect CellRect(int row, int column) const;
     QString cells[16];
+    Matrix4 shownMatrix{};
+    bool shownAny = false;  // shownMatrix holds the matrix shown
+    FixedGlyphs glyphs;
     int cellWidth = 0, cellHeight = 0;
 };
