@@ -238,11 +238,18 @@ void ListingEditor::ShowMarks(const CallRecord& record, const CallChanges* chang
     shown = &record;
     const std::vector<RecordedCall>& lines = record.Calls();
     const int count = std::min(calls->count(), static_cast<int>(lines.size()));
+    marks.resize(static_cast<std::size_t>(count));
     for (int row = 0; row < count; ++row) {
         QListWidgetItem* item = calls->item(row);
         const RecordedKind kind = lines[static_cast<std::size_t>(row)].kind;
         const ChangeNote* note = changes ? changes->NoteAt(row) : nullptr;
         const int state = !Changeable(kind) ? kNoBox : note && note->off ? kLeftOut : kMade;
+        // The line's item as it was marked last: nothing to look at.
+        Mark& mark = marks[static_cast<std::size_t>(row)];
+        const Mark now{item, kind, state, note != nullptr};
+        if (mark.item == now.item && mark.kind == now.kind && mark.box == now.box && mark.changed == now.changed)
+            continue;
+        mark = now;
         if (item->data(kBoxRole).toInt() != state) item->setData(kBoxRole, state);
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (ArgumentCount(kind) > 0) flags |= Qt::ItemIsEditable;

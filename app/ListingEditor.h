@@ -18,6 +18,7 @@
 #include <vector>
 
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QWidget;
 
@@ -71,7 +72,14 @@ private:
     friend class ListingDelegate;
     QListWidget* calls = nullptr;
     const CallRecord* shown = nullptr;
-    bool marking = false;
+    // How each line's item was marked last.
+    struct Mark {
+        const QListWidgetItem* item = nullptr;
+        RecordedKind kind{};
+        int box = -1;
+        bool changed = false;
+    };
+    std::vector<Mark> marks;
     // A drag of a number: where it started and the call's arguments then.
     struct Drag {
         int row = -1, argument = -1;

@@ -63,9 +63,14 @@ protected:
     }
 };
 
-void SetText(QLabel* label, const QString& text)
+// A label's text, set where it changed: shown holds what it shows (the
+// details are written at every frame, and most of the time they stay).
+void SetText(QLabel* label, std::string& shown, std::string text)
 {
-    if (label->text() != text) label->setText(text);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    if (text == shown) return;
+    label->setText(QString::fromStdString(text));
+    shown = std::move(text);
 }
 
 }  // namespace
@@ -344,43 +349,44 @@ void TransformWindow::ShowCalls()
     numberWidth = width;
     while (Calls->count() > count) delete Calls->takeItem(Calls->count() - 1);
     shownLines.resize(static_cast<std::size_t>(Calls->count()));
+    while (Calls->count() < count) {
+        Calls->addItem(new QListWidgetItem());
+        shownLines.emplace_back();
+    }
     std::size_t longest = 0;
     for (int i = 0; i < count; ++i) {
         const auto index = static_cast<std::size_t>(i);
         const RecordedCall& call = calls[index];
-        QListWidgetItem* item = i < Calls->count() ? Calls->item(i) : nullptr;
-        if (!item) {
-            item = new QListWidgetItem();
-            Calls->addItem(item);
-            shownLines.emplace_back();
-        }
+        // The list's item only where the line changes.
+        QListWidgetItem* item = nullptr;
+        const auto line = [&] { return item ? item : item = Calls->item(i); };
         ShownLine& was = shownLines[index];
         const ChangeNote* note = shownChanges ? shownChanges->NoteAt(i) : nullptr;
         if (!was.written || !was.Shows(call) || was.marked || note) {
-            std::string line = NumberedLine(*shown, index);
-            if (note) line += "  ← " + ChangeText(call, *note);
+            std::string text = NumberedLine(*shown, index);
+            if (note) text += "  ← " + ChangeText(call, *note);
             was.marked = note != nullptr;
-            item->setText(QString::fromStdString(line));
+            line()->setText(QString::fromStdString(text));
             was.written = true;
             was.kind = call.kind;
             was.depth = call.depth;
             was.argCount = call.argCount;
             std::copy(call.args, call.args + call.argCount, was.args);
             was.text = call.text;
-            was.length = line.size();
+            was.length = text.size();
         }
         longest = std::max(longest, was.length);
         const bool state = call.SetsState();
         if (was.state != state || !was.styled) {
             was.state = state;
             was.styled = true;
-            item->setData(kStateRole, state);
-            item->setForeground(state ? QBrush(kMuted) : QBrush());
+            line()->setData(kStateRole, state);
+            line()->setForeground(state ? QBrush(kMuted) : QBrush());
         }
         const bool hide = state && !states;
         if (was.hidden != hide) {
             was.hidden = hide;
-            item->setHidden(hide);
+            line()->setHidden(hide);
         }
     }
     if (count > 0) {
@@ -417,21 +423,20 @@ void TransformWindow::ShowDetails()
     static const CallRecord kNone;
     const CallRecord& record = shown ? *shown : kNone;
     const int row = SelectedRow();
-    SetText(MatrixCaption, QString::fromStdString(LineHeading(record, row)));
+    SetText(MatrixCaption, shownTexts.heading, LineHeading(record, row));
     const int at = DetailRow(record, row);
     const RecordedCall* call = at >= 0 ? &record.Calls()[static_cast<std::size_t>(at)] : nullptr;
     Modelview->Show(call ? &call->modelview : nullptr);
     Projection->Show(call ? &call->projection : nullptr);
-    SetText(Viewport, call ? QString::fromStdString(ViewportText(*call)) : QString());
-    SetText(StateText, call ? QString::fromStdString("Zustand:\n" + StateInForceText(call->state)).trimmed()
-                            : QString());
+    SetText(Viewport, shownTexts.viewport, call ? ViewportText(*call) : std::string());
+    SetText(StateText, shownTexts.state, call ? "Zustand:\n" + StateInForceText(call->state) : std::string());
     // For a selected matrix call: before × own = after.
     const std::optional<Matrix4> own = call && at == row ? OwnMatrix(*call) : std::nullopt;
     OwnPart->setVisible(own.has_value());
     if (!own) return;
     const auto index = static_cast<std::size_t>(at);
     const Matrix4 before = MatrixBefore(record, index);
-    SetText(OwnCaption, QStringLiteral("Matrix davor (%1)").arg(QString::fromStdString(GLEnumName(call->matrixMode))));
+    SetText(OwnCaption, shownTexts.own, "Matrix davor (" + GLEnumName(call->matrixMode) + ")");
     Before->Show(&before);
     Own->Show(&*own);
     After->Show(&MatrixAfter(*call));

@@ -130,6 +130,10 @@ private:
         bool Shows(const RecordedCall& call) const;
     };
     std::vector<ShownLine> shownLines;
+    // What the labels of the details show (they start empty).
+    struct {
+        std::string heading, viewport, state, own;
+    } shownTexts;
     int numberWidth = 0;
 
     const CallRecord* shown = nullptr;  // the record of the last frame shown
