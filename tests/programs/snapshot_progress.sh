@@ -89,10 +89,16 @@ def png_ok(path):
         return f.read(8) == b'\x89PNG\r\n\x1a\n'
 
 small = ['5.25', '--motion', 'all', '--size', '64x48']
-# Ticks for about 2.5 seconds on this machine, measured without a terminal.
-t0 = time.monotonic()
-subprocess.run([tool] + small + ['--ticks', '300', '--out', f'{tmp}/calib.png'], check=True)
-per_tick = max((time.monotonic() - t0) / 300, 1e-5)
+# Ticks for about 2.5 seconds on this machine, measured without a terminal:
+# the fastest of three runs, so that a calibration slowed by other work
+# beside it (the tests run in parallel) cannot make the runs below too short
+# for a progress line.
+per_tick = None
+for _ in range(3):
+    t0 = time.monotonic()
+    subprocess.run([tool] + small + ['--ticks', '300', '--out', f'{tmp}/calib.png'], check=True)
+    t = max((time.monotonic() - t0) / 300, 1e-5)
+    per_tick = t if per_tick is None else min(per_tick, t)
 ticks = max(int(2.5 / per_tick), 400)
 
 # A long run on a terminal: the line, redrawn in place, cleared at the end.
