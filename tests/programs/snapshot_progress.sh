@@ -90,15 +90,16 @@ def png_ok(path):
 
 small = ['5.25', '--motion', 'all', '--size', '64x48']
 # Ticks for about 2.5 seconds on this machine, measured without a terminal:
-# the fastest of three runs, so that a calibration slowed by other work
-# beside it (the tests run in parallel) cannot make the runs below too short
-# for a progress line.
-per_tick = None
-for _ in range(3):
+# the difference between a short and a longer run, so that the tool's start
+# (several times the short run's ticks) does not count, and the middle one of
+# three, so that other work beside them (the tests run in parallel) slowing
+# one run does not size the runs below too short for a progress line, nor
+# far too long.
+def seconds(n):
     t0 = time.monotonic()
-    subprocess.run([tool] + small + ['--ticks', '300', '--out', f'{tmp}/calib.png'], check=True)
-    t = max((time.monotonic() - t0) / 300, 1e-5)
-    per_tick = t if per_tick is None else min(per_tick, t)
+    subprocess.run([tool] + small + ['--ticks', str(n), '--out', f'{tmp}/calib.png'], check=True)
+    return time.monotonic() - t0
+per_tick = sorted(max((seconds(1300) - seconds(300)) / 1000, 5e-5) for _ in range(3))[1]
 ticks = max(int(2.5 / per_tick), 400)
 
 # A long run on a terminal: the line, redrawn in place, cleared at the end.
