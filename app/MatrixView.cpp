@@ -27,9 +27,8 @@ void MatrixView::Show(const Matrix4* m)
 {
     // The same numbers as shown: nothing to write (most frames leave the
     // projection as it was).
-    if (m ? shownAny && *m == shownMatrix : !shownAny) return;
-    shownAny = m != nullptr;
-    if (m) shownMatrix = *m;
+    if (m ? shownMatrix == *m : !shownMatrix) return;
+    shownMatrix = m ? std::optional<Matrix4>(*m) : std::nullopt;
     // Only the cells whose number changed are painted again; all of them
     // when a number is (or was) wider than its cell.
     QRegion changed;

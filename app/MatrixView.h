@@ -11,6 +11,8 @@
 #include <QFrame>
 #include <QString>
 
+#include <optional>
+
 class MatrixView : public QFrame {
 public:
     explicit MatrixView(QWidget* parent = nullptr);
@@ -32,8 +34,7 @@ private:
     // A cell's box, grid lines included.
     QRect CellRect(int row, int column) const;
     QString cells[16];
-    Matrix4 shownMatrix{};
-    bool shownAny = false;  // shownMatrix holds the matrix shown
+    std::optional<Matrix4> shownMatrix;  // none: empty cells
     FixedGlyphs glyphs;
     int cellWidth = 0, cellHeight = 0;
 };

@@ -67,7 +67,6 @@ protected:
 // details are written at every frame, and most of the time they stay).
 void SetText(QLabel* label, std::string& shown, std::string text)
 {
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
     if (text == shown) return;
     label->setText(QString::fromStdString(text));
     shown = std::move(text);
@@ -429,7 +428,9 @@ void TransformWindow::ShowDetails()
     Modelview->Show(call ? &call->modelview : nullptr);
     Projection->Show(call ? &call->projection : nullptr);
     SetText(Viewport, shownTexts.viewport, call ? ViewportText(*call) : std::string());
-    SetText(StateText, shownTexts.state, call ? "Zustand:\n" + StateInForceText(call->state) : std::string());
+    std::string state = call ? "Zustand:\n" + StateInForceText(call->state) : std::string();
+    if (!state.empty() && state.back() == '\n') state.pop_back();  // no empty line below it
+    SetText(StateText, shownTexts.state, std::move(state));
     // For a selected matrix call: before × own = after.
     const std::optional<Matrix4> own = call && at == row ? OwnMatrix(*call) : std::nullopt;
     OwnPart->setVisible(own.has_value());
