@@ -2,6 +2,27 @@
 
 #include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Positions closer than this are one place (the layout's are in 64ths of
+// a pixel).
+constexpr qreal kSamePlace = 1.0 / 256;
+
+void DrawRun(QPainter& painter, const QRawFont& raw, const QList<quint32>& indexes, const QList<QPointF>& positions)
+{
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
+}  // namespace
 
 void FixedGlyphs::SetFont(const QFont& font)
 {
@@ -21,6 +42,59 @@ void FixedGlyphs::SetFont(const QFont& font)
         glyph[static_cast<std::size_t>(c)] = found.front();
         advance[static_cast<std::size_t>(c)] = step.isEmpty() ? 0 : step.front().x();
     }
+    KeepWhatLaysOutAsText(font);
+}
+
+void FixedGlyphs::KeepWhatLaysOutAsText(const QFont& font)
+{
+    // drawText draws the glyphs its layout gives, at the positions it gives
+    // them; so the table draws the same pixels wherever it names the same
+    // glyphs at the same places, at any pixel ratio.
+    const auto differs = [&](const QString& text) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setNumColumns(static_cast<int>(text.size()) + 1);
+        layout.endLayout();
+        QList<quint32> laidIndexes;
+        QList<QPointF> laidPositions;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            if (run.rawFont() != raw) return true;  // another font's glyph
+            laidIndexes += run.glyphIndexes();
+            laidPositions += run.positions();
+        }
+        if (laidIndexes.size() != text.size()) return true;  // a glyph left out or made of two
+        qreal x = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            const QPointF at = laidPositions[i] - laidPositions[0];
+            if (laidIndexes[i] != glyph[c] || std::abs(at.x() - x) > kSamePlace || std::abs(at.y()) > kSamePlace)
+                return true;
+            x += advance[c];
+        }
+        return false;
+    };
+    QString taken;
+    for (int c = 0; c < 256; ++c)
+        if (glyph[static_cast<std::size_t>(c)] != 0) taken += QChar(static_cast<char16_t>(c));
+    if (!differs(taken)) return;
+    // A character laid out otherwise amid text (between two others: a soft
+    // hyphen shows only at a line's end) is left out; characters that are
+    // laid out otherwise only together (kerning, a ligature, letter spacing)
+    // leave the whole font to drawText.
+    QString kept;
+    for (const QChar ch : taken) {
+        if (differs(QStringLiteral("0") + ch + QStringLiteral("0")))
+            glyph[ch.unicode()] = 0;
+        else
+            kept += ch;
+    }
+    if (!kept.isEmpty() && differs(kept)) glyph.fill(0);
+}
+
+int FixedGlyphs::Taken() const
+{
+    return static_cast<int>(std::count_if(glyph.begin(), glyph.end(), [](quint32 g) { return g != 0; }));
 }
 
 qreal FixedGlyphs::Width(QStringView text) const
@@ -34,11 +108,19 @@ qreal FixedGlyphs::Width(QStringView text) const
     return width;
 }
 
-qreal FixedGlyphs::Baseline(int height) const
+qreal FixedGlyphs::CentredBaseline(int height) const
 {
-    // As text laid out in a box: its line (ascent and descent, to whole
-    // pixels) centred in whole pixels.
-    return (height - qRound(ascent + descent)) / 2 + ascent;
+    // As drawText centres one line: the line's height (ascent and descent)
+    // in fractions of a pixel, the line at the top of its layout.
+    return (height - (ascent + descent)) / 2 + ascent;
+}
+
+qreal FixedGlyphs::ItemBaseline(int height) const
+{
+    // As an item view lays its text out in a box: the line's height to the
+    // next whole pixel, its middle at the box's, each halved to whole pixels.
+    const int line = static_cast<int>(std::ceil(ascent + descent));
+    return height / 2 - line / 2 + ascent;
 }
 
 bool FixedGlyphs::Add(QStringView text, QPointF origin)
@@ -64,13 +146,7 @@ bool FixedGlyphs::AddRightAligned(QStringView text, QPointF rightEnd)
 
 void FixedGlyphs::Draw(QPainter& painter)
 {
-    if (!indexes.isEmpty()) {
-        QGlyphRun run;
-        run.setRawFont(raw);
-        run.setGlyphIndexes(indexes);
-        run.setPositions(positions);
-        painter.drawGlyphRun(QPointF(0, 0), run);
-    }
+    if (!indexes.isEmpty()) DrawRun(painter, raw, indexes, positions);
     indexes.clear();
     positions.clear();
 }

@@ -3,8 +3,10 @@
 // the numbers of a matrix anew at every frame; drawn as text, each would be
 // laid out and shaped again (several times the cost of drawing it), though
 // in such a font every character has its glyph and its advance, whatever
-// stands beside it. Only characters of Latin-1 that the font has are taken;
-// for any other text Add answers false and the caller draws it as text.
+// stands beside it. Only characters of Latin-1 that the font has, and that
+// drawText lays out as the same glyphs at the same places, are taken; for
+// any other text Add answers false and the caller draws it as text, which
+// is slower but never looks different.
 #pragma once
 
 #include <QFont>
@@ -19,15 +21,22 @@ class QPainter;
 
 class FixedGlyphs {
 public:
-    // The font the glyphs are taken from (its glyphs and advances are read
-    // once, here).
+    // The font the glyphs are taken from: its glyphs and advances are read,
+    // and checked against drawText's layout, once, here.
     void SetFont(const QFont& font);
+    // How many characters are taken (a font whose glyphs drawText lays out
+    // otherwise takes none, or fewer).
+    int Taken() const;
 
     // The advance of text in pixels; -1 when a character is not taken.
     qreal Width(QStringView text) const;
-    // Where text centred in a box of a height stands: its baseline's
-    // distance from the box's top.
-    qreal Baseline(int height) const;
+    // Where drawText puts a line of text centred in a box of a height (a
+    // matrix's cell): its baseline's distance from the box's top.
+    qreal CentredBaseline(int height) const;
+    // Where an item view puts its line of text centred in a box of a
+    // height (a line of the listing): the line's height is rounded and
+    // centred in whole pixels.
+    qreal ItemBaseline(int height) const;
 
     // Adds text beginning at x on the baseline y; false, adding nothing,
     // when a character is not taken.
@@ -38,6 +47,10 @@ public:
     void Draw(QPainter& painter);
 
 private:
+    // Leaves out the characters that drawText lays out as other glyphs or
+    // at other places than the table has them.
+    void KeepWhatLaysOutAsText(const QFont& font);
+
     QRawFont raw;
     std::array<quint32, 256> glyph{};  // 0: not taken
     std::array<qreal, 256> advance{};

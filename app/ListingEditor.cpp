@@ -175,7 +175,7 @@ private:
         const QWidget* w = line.widget;
         const QStyle* style = w ? w->style() : QApplication::style();
         const QRect text = TextRect(line);
-        if (!glyphs.Add(line.text, QPointF(text.left(), text.top() + glyphs.Baseline(text.height())))) return false;
+        if (!glyphs.Add(line.text, QPointF(text.left(), text.top() + glyphs.ItemBaseline(text.height())))) return false;
         QPalette::ColorGroup group = line.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !(line.state & QStyle::State_Active)) group = QPalette::Inactive;
         const QColor pen =

@@ -77,7 +77,7 @@ void MatrixView::paintEvent(QPaintEvent* event)
         painter.drawLine(area.left(), area.top() + i * cellHeight, area.right(), area.top() + i * cellHeight);
     }
     painter.setPen(palette().color(QPalette::Text));
-    const qreal baseline = glyphs.Baseline(cellHeight);
+    const qreal baseline = glyphs.CentredBaseline(cellHeight);
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column) {
             if (!event->region().intersects(CellRect(row, column))) continue;

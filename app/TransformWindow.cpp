@@ -233,9 +233,11 @@ void TransformWindow::SetZoom(int step)
     SaveSettings();
 }
 
+int TransformWindow::FontPixels(int step) { return static_cast<int>(std::lround(kFontPixels * std::pow(1.125, step))); }
+
 void TransformWindow::ApplyZoom()
 {
-    const int pixels = static_cast<int>(std::lround(kFontPixels * std::pow(1.125, zoomStep)));
+    const int pixels = FontPixels(zoomStep);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPixelSize(pixels);
     QFont plain = font();

@@ -65,6 +65,8 @@ public:
     void SetZoom(int step);
     static constexpr int kZoomMin = -3;
     static constexpr int kZoomMax = 10;
+    // The pixel size of the listing's and the details' text at a zoom step.
+    static int FontPixels(int step);
 
     // Made when the window is first opened.
     QListWidget* Calls = nullptr;
