@@ -2,7 +2,13 @@
 
 #include <QExposeEvent>
 
-GLPicture::GLPicture() { setSurfaceType(QSurface::OpenGLSurface); }
+GLPicture::GLPicture()
+{
+    setSurfaceType(QSurface::OpenGLSurface);
+    // The picture is no control: a click into it leaves the keyboard with
+    // the control that has it.
+    setFlag(Qt::WindowDoesNotAcceptFocus);
+}
 
 QSize GLPicture::PixelSize() const { return size() * devicePixelRatio(); }
 

@@ -1,6 +1,7 @@
 // The spin fields of the main window as the user types into them.
 #include "FormFixture.h"
 
+#include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -328,4 +331,38 @@ TEST_F(FormFixture, Wert1IsLimitedWhenShiftTabLeavesIt)
     QTest::keyClick(form->Wert1->Edit(), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->CheckBox2->hasFocus(); }, 2000));
     EXPECT_EQ(form->Wert1->Edit()->text(), QStringLiteral("-20"));
+}
+
+// The picture is no control: a real click into it (through the X server, as
+// a user's reaches the picture's own native window) leaves the keyboard
+// where it was, so Value1 keeps what was typed until another control takes
+// the keyboard, and Tab goes on from the field.
+TEST_F(FormFixture, AClickIntoThePictureLeavesTheKeyboardWithTheField)
+{
+    TypeInto(form->Wert1, QStringLiteral("-60"));
+    // A point of the picture that no control covers: above the panels.
+    const QPoint inClient(form->centralWidget()->width() / 2, 40);
+    ASSERT_FALSE(Covered().contains(inClient * form->devicePixelRatioF()));
+    const QPoint inPicture = form->centralWidget()->mapToGlobal(inClient);
+    const auto click = [](QPoint at) {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                       QStringLiteral("click"), QStringLiteral("1")});
+        return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+    };
+    ASSERT_TRUE(click(inPicture)) << "xdotool";
+    QTest::qWait(300);
+    EXPECT_TRUE(form->Wert1->Edit()->hasFocus()) << "the field keeps the keyboard";
+    EXPECT_EQ(form->Wert1->Edit()->text(), QStringLiteral("-60"));
+    // Another control takes the keyboard: now the field is held in its range.
+    ASSERT_TRUE(click(form->RadioGroup1->Item(1)->mapToGlobal(QPoint(8, 8))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->RadioGroup1->Item(1)->hasFocus(); }, 2000));
+    EXPECT_EQ(form->Wert1->Edit()->text(), QStringLiteral("-20"));
+    // Tab goes on in the cycle from the control that has the keyboard.
+    TypeInto(form->Wert1, QStringLiteral("3"));
+    ASSERT_TRUE(click(inPicture));
+    QTest::qWait(300);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Wert2->Edit()->hasFocus(); }, 2000));
 }
