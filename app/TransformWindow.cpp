@@ -248,6 +248,9 @@ void TransformWindow::ApplyZoom()
     Viewport->setFont(fixed);
     StateText->setFont(fixed);
     if (shown) ShowCalls();
+    // The chosen line stays in view at the new size.
+    const int row = SelectedRow();
+    if (QListWidgetItem* selected = row >= 0 ? Calls->item(row) : nullptr) Calls->scrollToItem(selected);
 }
 
 void TransformWindow::keyPressEvent(QKeyEvent* event)

@@ -76,8 +76,7 @@ TEST_F(TransformLessonTest, OpensAtTheRightEdgeWithinAThirdOfTheScreen)
     // Under a window manager, once it has framed the window.
     QTest::qWaitFor([&] { return area.contains(Window()->frameGeometry()); }, 2000);
     const QRect frame = Window()->frameGeometry();
-    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
-                                      << frame.height();
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     EXPECT_LE(Window()->width(), area.width() / 3);
     EXPECT_GE(Window()->geometry().right(), area.right() - 10);
     // The buttons at the bottom are on the screen.
@@ -256,6 +255,33 @@ TEST_F(TransformLessonTest, ZoomKeysAndWheelGrowTheListingAndTheZoomIsKept)
     QTest::keyClick(calls, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(Window()->ZoomStep(), 0);
     EXPECT_EQ(calls->font().pixelSize(), normal);
+}
+
+TEST_F(TransformLessonTest, ZoomingKeepsTheSelectedLineInView)
+{
+    Open();
+    // The cube of cubes: a listing longer than the window, a line chosen
+    // far down.
+    Choose(form->ExampleMenuBox(ExampleMenu::Fall41bis), form->ExampleAction(ExampleItem::Fall41));
+    form->Timer1Timer();
+    QListWidget* calls = Window()->Calls;
+    const int row = calls->count() - 5;
+    ASSERT_GT(row, 40);
+    calls->setCurrentRow(row);
+    calls->scrollToItem(calls->item(row));
+    // Wholly in view from top to bottom (long lines scroll sideways).
+    const auto inView = [&] {
+        const QRect line = calls->visualItemRect(calls->item(row));
+        return line.top() >= 0 && line.bottom() < calls->viewport()->height();
+    };
+    ASSERT_TRUE(inView());
+    for (int i = 1; i <= 4; ++i) {
+        QTest::keyClick(calls, Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_TRUE(inView()) << "after zooming in " << i << " times";
+    }
+    QTest::keyClick(calls, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_TRUE(inView()) << "back at the normal size";
+    EXPECT_EQ(Window()->SelectedRow(), row);
 }
 
 TEST_F(TransformLessonTest, ItsPlaceIsKeptForTheNextStart)
