@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -100,6 +101,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
+    // While the clock is held, the choices made draw their frame without a
+    // tick, once the event that made them is handled (a menu that resets the
+    // three values and chooses the example draws one frame).
+    heldFrame = new QTimer(this);
+    heldFrame->setSingleShot(true);
+    heldFrame->setInterval(0);
+    connect(heldFrame, &QTimer::timeout, this, &TForm1::FormPaint);
 
     FormCreate();
 }
@@ -144,6 +152,14 @@ void TForm1::ConnectHandlers()
     for (const ExampleMenuInfo& m : kExampleMenus)
         connect(ExampleMenuBox(m.Menu), &QMenu::aboutToShow, this, kMenuOpened[Index(m.Menu)]);
     connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
+    // Every choice and every value typed, while the clock is held.
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(CheckBox1), static_cast<QAbstractButton*>(CheckBox2)})
+        connect(b, &QAbstractButton::toggled, this, &TForm1::DrawHeldChange);
+    for (RadioGroup* g : {RadioGroup1, RadioGroup2}) connect(g, &RadioGroup::Click, this, &TForm1::DrawHeldChange);
+    for (const ExampleInfo& e : kExamples)
+        connect(ExampleAction(e.Item), &QAction::triggered, this, &TForm1::DrawHeldChange);
+    for (SpinEdit* field : {SpinEdit1, Wert1, Wert2, Wert3})
+        connect(field->Edit(), &QLineEdit::textChanged, this, &TForm1::DrawHeldChange);
 
     // The window "Transformationen": opened, it shows the picture as it is
     // now and its calls at once (also while paused).
@@ -306,6 +322,11 @@ void TForm1::PauseClick()
     Pause.Paused = !Pause.Paused;
     Transforms->ShowPaused(Pause.Paused);
     ShowCaption();
+}
+
+void TForm1::DrawHeldChange()
+{
+    if (Pause.Paused) heldFrame->start();
 }
 
 void TForm1::ShowCaption() { setWindowTitle(QString::fromStdString(WindowCaption(Pause.Paused, !Changes.Empty()))); }

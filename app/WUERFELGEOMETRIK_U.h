@@ -88,11 +88,15 @@ private:
     bool EditCalls(const ListingEdit& edit);
     void UndoChanges();
     void ShowCaption();
+    // While the clock is held, a choice or a value draws its frame at once
+    // (the clock's tick draws it otherwise); see heldFrame.
+    void DrawHeldChange();
 
     QWidget* client = nullptr;
     QWidget* pictureContainer = nullptr;
     QOpenGLContext* RenderContext = nullptr;
     GLPicture* DeviceContext = nullptr;
+    QTimer* heldFrame = nullptr;
     // Ticks of the clock since the window "Transformationen" was opened.
     long ticksSinceOpened = 0;
 };

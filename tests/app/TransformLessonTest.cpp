@@ -29,6 +29,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <functional>
 
 using namespace testmath;
 
@@ -118,6 +119,51 @@ TEST_F(TransformLessonTest, PauseShowsInTheCaptionAndThePauseKeyHoldsTheClock)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Window()->isVisible(); }, 5000));
     EXPECT_FALSE(form->Pause.Paused);
     EXPECT_EQ(form->windowTitle(), kCaption);
+}
+
+// While the clock is held, every choice draws its frame at once, without a
+// tick: the picture, the listing and the copied text always belong to one
+// frame.
+TEST_F(TransformLessonTest, HeldChoicesDrawTheirFrameAtOnceWithoutATick)
+{
+    Open();
+    Scaling();
+    QTest::keyClick(form, Qt::Key_Pause);
+    ASSERT_TRUE(form->Pause.Paused);
+    const float angle = DemoState.RotationAngle;
+    const float spin = DemoState.SpinCounter;
+    struct Choice {
+        const char* what;
+        std::function<void()> make;
+        const char* heading;  // in the copied text's heading
+        const char* line;     // a line of the copied listing
+    };
+    const Choice choices[] = {
+        {"an example from its menu",
+         [&] { Choose(form->ExampleMenuBox(ExampleMenu::Fall31bis), form->ExampleAction(ExampleItem::Fall33)); },
+         "Beispiel 5.24", "PrintText(\"Beispiel 5.24"},
+        {"the parallel projection", [&] { form->RadioGroup2->Item(1)->click(); }, "Parallelprojektion", "glOrtho("},
+        {"the axes", [&] { form->CheckBox1->click(); }, "Beispiel 5.24", "DrawAxes("},
+        {"a value typed", [&] { form->Wert2->Edit()->setText(QStringLiteral("7")); }, "Value2: 7", "Beispiel 5.24"},
+    };
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.what);
+        const int frames = Window()->FramesShown();
+        c.make();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Window()->FramesShown() > frames; }, 2000)) << "no frame drawn";
+        QTest::qWait(50);
+        EXPECT_EQ(Window()->FramesShown(), frames + 1) << "one frame for one choice";
+        const QString copied = Window()->CopiedText();
+        const QString heading = copied.section(QStringLiteral("\n\n"), 0, 0);
+        const QString listing = copied.section(QStringLiteral("\n\n"), 1, 1);
+        EXPECT_TRUE(heading.contains(QString::fromUtf8(c.heading))) << heading.toStdString();
+        EXPECT_TRUE(listing.contains(QString::fromUtf8(c.line))) << listing.toStdString();
+    }
+    // One example in heading and listing: nothing of the example before.
+    EXPECT_FALSE(Window()->CopiedText().contains(QStringLiteral("Beispiel 5.4")));
+    EXPECT_EQ(DemoState.RotationAngle, angle) << "the clock ran while held";
+    EXPECT_EQ(DemoState.SpinCounter, spin);
+    EXPECT_EQ(form->windowTitle(), kPausedCaption);
 }
 
 TEST_F(TransformLessonTest, StateLinesAreMutedAndHiddenWithTheirNumbersKept)
