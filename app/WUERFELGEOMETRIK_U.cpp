@@ -2,6 +2,7 @@
 
 #include "app/GLPicture.h"
 #include "app/ListingEditor.h"
+#include "app/NormalGeometry.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
 #include "app/TransformWindow.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +27,7 @@
 #include <QSurfaceFormat>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 
 #include <cstdio>
 #include <cstdlib>
@@ -241,6 +244,45 @@ void TForm1::ShowMaximisedOnWorkArea()
     // Without a window manager showMaximized alone leaves the size as it is.
     if (QScreen* s = screen()) setGeometry(s->availableGeometry());
     showMaximized();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool wasMaximised = change->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    restoring = wasMaximised && windowState() == Qt::WindowNoState;
+    if (restoring) QTimer::singleShot(0, this, &TForm1::FitRestoredWindow);
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (restoring) FitRestoredWindow();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (restoring) FitRestoredWindow();
+}
+
+void TForm1::FitRestoredWindow()
+{
+    QScreen* s = screen();
+    if (!restoring || !s || windowState() != Qt::WindowNoState) return;
+    const QRect client = geometry(), outer = frameGeometry();
+    // The frame is known once the window manager has put it around.
+    if (outer == client) return;
+    const PlaceFrame frame{client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                           outer.bottom() - client.bottom()};
+    const QRect area = s->availableGeometry();
+    const PlaceRect fitted = FitOnArea({client.x(), client.y(), client.width(), client.height()},
+                                       {area.x(), area.y(), area.width(), area.height()}, frame);
+    restoring = false;
+    const QRect target(fitted.x, fitted.y, fitted.width, fitted.height);
+    if (target != client) setGeometry(target);
 }
 
 bool TForm1::focusNextPrevChild(bool next)

@@ -68,6 +68,11 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Un-maximised, the window is held to the screen's available area with
+    // its frame (see FitOnArea).
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Tab and Shift+Tab walk the focus stops in a cycle (see FocusStops).
     bool focusNextPrevChild(bool next) override;
 
@@ -97,6 +102,10 @@ private:
     QOpenGLContext* RenderContext = nullptr;
     GLPicture* DeviceContext = nullptr;
     QTimer* heldFrame = nullptr;
+    // Set when the window left the maximised state, until its geometry has
+    // been held to the screen.
+    bool restoring = false;
+    void FitRestoredWindow();
     // Ticks of the clock since the window "Transformationen" was opened.
     long ticksSinceOpened = 0;
 };
