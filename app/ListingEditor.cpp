@@ -230,7 +230,11 @@ void ListingEditor::Attach(QListWidget* list, QWidget* window)
     connect(ResetButton, &QPushButton::clicked, this, [this] { Edit({ListingEdit::Reset, 0, false, {}}); });
 }
 
-bool ListingEditor::Edit(const ListingEdit& e) { return OnEdit && OnEdit(e); }
+bool ListingEditor::Edit(const ListingEdit& e)
+{
+    ChangeRefusal why;
+    return OnEdit && OnEdit(e, why);
+}
 
 void ListingEditor::ShowMarks(const CallRecord& record, const CallChanges* changes)
 {
@@ -322,12 +326,12 @@ bool ListingEditor::Key(int key, Qt::KeyboardModifiers modifiers)
     }
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && modifiers == Qt::AltModifier) {
         // The call moves past its neighbour, and the selection goes with it.
-        const int upper = key == Qt::Key_Up ? row - 1 : row;
-        if (upper < 0 || !Edit({ListingEdit::Swap, upper, false, {}})) {
+        const bool up = key == Qt::Key_Up;
+        if (!Edit({ListingEdit::Move, row, false, {}, up})) {
             QApplication::beep();
             return true;
         }
-        calls->setCurrentRow(key == Qt::Key_Up ? row - 1 : row + 1);
+        calls->setCurrentRow(up ? row - 1 : row + 1);
         return true;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {

@@ -5,8 +5,9 @@
 // changes it continuously, and Alt+Up / Alt+Down move the call past its
 // neighbour. Changed lines are marked. "Zurücksetzen" undoes every change.
 // The editor only asks: whoever owns the frames applies an edit through
-// OnEdit (true when it was made, and the frame drawn with it) and shows the
-// records made with the changes through ShowMarks.
+// OnEdit (true when it was made, and the frame drawn with it; false with
+// the reason) and shows the records made with the changes through
+// ShowMarks.
 #pragma once
 
 #include "render/record/CallChanges.h"
@@ -24,10 +25,11 @@ class QWidget;
 
 // One edit asked for, by a line (row) of the record shown.
 struct ListingEdit {
-    enum Kind { Arguments, Off, Swap, Reset } kind = Arguments;
+    enum Kind { Arguments, Off, Move, Reset } kind = Arguments;
     int row = 0;
     bool off = false;          // Off: switched off, or on again
     std::vector<double> args;  // Arguments: all of the call's arguments
+    bool up = false;           // Move: past the line above, or below
 };
 
 class ListingEditor : public QObject {
@@ -43,7 +45,7 @@ public:
     // for the record shown and the changes it was made with (none: no marks).
     void ShowMarks(const CallRecord& record, const CallChanges* changes);
 
-    std::function<bool(const ListingEdit&)> OnEdit;
+    std::function<bool(const ListingEdit&, ChangeRefusal&)> OnEdit;
     QPushButton* ResetButton = nullptr;  // "Zurücksetzen"
 
     // The width of the gutter at the left of every line, which holds a

@@ -84,8 +84,8 @@ private:
     void PauseClick();
     void StepClick();
     // An edit of the listing: made on the changes, then the frame drawn with
-    // them at once; false when the line cannot take it.
-    bool EditCalls(const ListingEdit& edit);
+    // them at once; false, with the reason in why, when the line cannot take it.
+    bool EditCalls(const ListingEdit& edit, ChangeRefusal& why);
     void UndoChanges();
     void ShowCaption();
 

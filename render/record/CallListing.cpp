@@ -228,8 +228,6 @@ std::string ListingLine(const RecordedCall& call)
     return line;
 }
 
-int ListingNumber(std::size_t index) { return static_cast<int>(index) + 1; }
-
 std::string NumberedLine(const CallRecord& record, std::size_t index)
 {
     const std::size_t count = record.Calls().size();
@@ -261,7 +259,7 @@ std::string ChangeText(const RecordedCall& call, const ChangeNote& note)
     std::string text;
     const auto add = [&text](const std::string& what) { text += (text.empty() ? "" : ", ") + what; };
     if (note.off) add("ausgeschaltet");
-    if (note.moved) add("verschoben von Zeile " + std::to_string(ListingNumber(static_cast<std::size_t>(note.ordinal))));
+    if (note.moved) add("verschoben von Zeile " + std::to_string(ListingNumber(note.ordinal)));
     if (note.changed) add("vorher " + PassedText(call, note));
     return text;
 }

@@ -5,6 +5,7 @@
 
 #include "render/record/CallChanges.h"
 #include "render/record/CallRecord.h"
+#include "render/record/ListingNumber.h"
 
 #include <string>
 
@@ -15,9 +16,6 @@ std::string CallText(const RecordedCall& call);
 std::string DrawnText(const RecordedCall& call);
 // The listing's line: indentation, call and what it draws.
 std::string ListingLine(const RecordedCall& call);
-// The number a call of the record is listed with: its place in the whole
-// record, from 1, state calls included (whether they are shown or not).
-int ListingNumber(std::size_t index);
 // The listing's line of the call at index with its number in front, the
 // numbers right-aligned to the widest of the record: " 9  glPushMatrix()".
 std::string NumberedLine(const CallRecord& record, std::size_t index);

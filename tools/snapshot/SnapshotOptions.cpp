@@ -1,5 +1,7 @@
 #include "SnapshotOptions.h"
 
+#include "render/record/ListingNumber.h"
+#include "render/record/RefusalText.h"
 #include "tools/common/ParseInt.h"
 
 #include <algorithm>
@@ -265,8 +267,14 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
                     c.args.push_back(x);
                 }
             }
-            if (!ReadNumber("line", line, 1, kIntMax, c.line, error, v, "a line number of --explain", "1 or more"))
+            if (!ReadNumber("line", line, kIntMin, kIntMax, c.line, error, v, "a line number of --explain",
+                            "1 to " + std::to_string(kIntMax)))
                 return std::nullopt;
+            if (c.line < 1) {
+                ChangeRefusal none;
+                none.row = ListingRow(c.line);
+                return bad(c.given + ": " + EnglishText(none));
+            }
             o.changes.push_back(c);
         } else if (!a.empty() && a[0] == '-' && a != "0") {
             return bad("unknown option '" + a + "'");

@@ -106,7 +106,7 @@ TEST_F(CopyTextTest, ChangedLinesWithTheirNote)
     for (std::size_t i = 0; i < before.size(); ++i)
         if (CallPart(before[i]).rfind("glScalef(", 0) == 0) scale = static_cast<int>(i);
     ASSERT_GE(scale, 0);
-    std::string why;
+    ChangeRefusal why;
     ASSERT_TRUE(changes.SetArguments(changes.Layout(record), scale, {3, 1.1, 1.1}, why));
     {
         const RecordThisFrame recording(&record);
