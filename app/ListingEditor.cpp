@@ -1,7 +1,10 @@
 #include "ListingEditor.h"
 
 #include "app/FixedGlyphs.h"
+#include "app/RefusalNote.h"
 #include "render/record/CallListing.h"
+#include "render/record/RefusalText.h"
+#include "render/record/TypedArguments.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,25 +28,14 @@ enum LineState { kNoBox = 0, kMade = 1, kLeftOut = 2 };
 // A changed line's background: a pale amber, readable on a projector.
 const QColor kChangedBackground(255, 236, 160);
 
+// The row an argument editor was opened for.
+constexpr const char* kRowProperty = "row";
+
 QString ArgumentsText(const RecordedCall& call)
 {
     QStringList parts;
     for (int i = 0; i < ArgumentCount(call.kind); ++i) parts << QString::fromStdString(Decimals(call.args[i], 2));
     return parts.join(QStringLiteral(", "));
-}
-
-// Numbers separated by commas (and spaces), with a decimal point; false for
-// anything else.
-bool ReadArguments(const QString& text, std::vector<double>& args)
-{
-    args.clear();
-    for (const QString& part : text.split(QLatin1Char(','))) {
-        bool ok = false;
-        const double v = part.trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(v)) return false;
-        args.push_back(v);
-    }
-    return true;
 }
 
 // Where the style puts a line's text: a line has no check indicator and no
@@ -104,15 +96,16 @@ public:
             return QStyledItemDelegate::editorEvent(event, model, option, index);
         // A click on the box switches the call; a double-click there opens nothing.
         if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
-            owner->Edit({ListingEdit::Off, index.row(), state == kMade, {}});
+            owner->EditOrSayWhy({ListingEdit::Off, index.row(), state == kMade, {}});
         return true;
     }
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex&) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         auto* line = new QLineEdit(parent);
         line->setFont(option.font);
         line->setFrame(false);
+        line->setProperty(kRowProperty, index.row());
         return line;
     }
 
@@ -129,11 +122,15 @@ public:
         line->setProperty("filled", true);
     }
 
+    // The line edit left for another part of the window: what was typed is
+    // applied when it can be, and dropped with a beep when not (the line is
+    // no longer open to say why).
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         std::vector<double> args;
-        if (!ReadArguments(static_cast<QLineEdit*>(editor)->text(), args) ||
-            !owner->Edit({ListingEdit::Arguments, index.row(), false, args}))
+        ChangeRefusal why;
+        if (!ReadTypedArguments(static_cast<QLineEdit*>(editor)->text().toStdString(), args, why) ||
+            !owner->Edit({ListingEdit::Arguments, index.row(), false, args}, why))
             QApplication::beep();
     }
 
@@ -143,15 +140,16 @@ public:
     }
 
 protected:
-    // Enter applies at once (not after the key has gone on to the listing).
+    // Enter applies at once (not after the key has gone on to the listing)
+    // and closes the line; arguments refused keep it open, the reason shown.
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* editor = qobject_cast<QLineEdit*>(object);
         if (editor && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                if (owner->ApplyTyped(editor->property(kRowProperty).toInt(), editor->text()))
+                    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
                 return true;
             }
         }
@@ -219,7 +217,11 @@ ListingEditor::ListingEditor(QObject* parent) : QObject(parent) {}
 void ListingEditor::Attach(QListWidget* list, QWidget* window)
 {
     calls = list;
-    calls->setItemDelegate(new ListingDelegate(this, calls));
+    auto* delegate = new ListingDelegate(this, calls);
+    calls->setItemDelegate(delegate);
+    Note = new RefusalNote(calls, ListingDelegate::Gutter(calls));
+    // The reason for arguments refused goes with their line edit.
+    connect(delegate, &QAbstractItemDelegate::closeEditor, Note, &QWidget::hide);
     calls->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     calls->installEventFilter(this);
     calls->viewport()->installEventFilter(this);
@@ -227,10 +229,42 @@ void ListingEditor::Attach(QListWidget* list, QWidget* window)
     ResetButton->setAutoDefault(false);
     ResetButton->setEnabled(false);
     ResetButton->setToolTip(QStringLiteral("Alle Änderungen an den Aufrufen zurücknehmen"));
-    connect(ResetButton, &QPushButton::clicked, this, [this] { Edit({ListingEdit::Reset, 0, false, {}}); });
+    connect(ResetButton, &QPushButton::clicked, this, [this] {
+        Note->hide();
+        ChangeRefusal none;
+        Edit({ListingEdit::Reset, 0, false, {}}, none);
+    });
 }
 
-bool ListingEditor::Edit(const ListingEdit& e) { return OnEdit && OnEdit(e); }
+bool ListingEditor::Edit(const ListingEdit& e, ChangeRefusal& why) { return OnEdit && OnEdit(e, why); }
+
+bool ListingEditor::EditOrSayWhy(const ListingEdit& e)
+{
+    ChangeRefusal why;
+    if (Edit(e, why)) return true;
+    SayWhy(e.row, why);
+    return false;
+}
+
+bool ListingEditor::ApplyTyped(int row, const QString& text)
+{
+    std::vector<double> args;
+    ChangeRefusal why;
+    if (!ReadTypedArguments(text.toStdString(), args, why)) {
+        why.row = row;
+        SayWhy(row, why);
+        return false;
+    }
+    if (!EditOrSayWhy({ListingEdit::Arguments, row, false, args})) return false;
+    Note->hide();
+    return true;
+}
+
+void ListingEditor::SayWhy(int row, const ChangeRefusal& why)
+{
+    QApplication::beep();
+    Note->ShowAt(row, QString::fromStdString(GermanText(why)), why.row);
+}
 
 void ListingEditor::ShowMarks(const CallRecord& record, const CallChanges* changes)
 {
@@ -258,6 +292,7 @@ void ListingEditor::ShowMarks(const CallRecord& record, const CallChanges* chang
         if (item->data(Qt::BackgroundRole) != background) item->setData(Qt::BackgroundRole, background);
     }
     ResetButton->setEnabled(changes && !changes->Empty());
+    Note->Place();
 }
 
 int ListingEditor::GutterWidth(const QWidget* list) { return ListingDelegate::Gutter(list); }
@@ -312,22 +347,20 @@ bool ListingEditor::Key(int key, Qt::KeyboardModifiers modifiers)
 {
     // Keys the open line edit passes on are its own.
     if (calls->indexWidget(calls->currentIndex())) return false;
+    // A reason shown holds until the next key.
+    Note->hide();
     const int row = calls->currentRow();
     QListWidgetItem* item = calls->currentItem();
     if (!item) return false;
     const int state = item->data(kBoxRole).toInt();
     if (key == Qt::Key_Delete && modifiers == Qt::NoModifier) {
-        if (state == kNoBox || !Edit({ListingEdit::Off, row, state == kMade, {}})) QApplication::beep();
+        EditOrSayWhy({ListingEdit::Off, row, state == kMade, {}});
         return true;
     }
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && modifiers == Qt::AltModifier) {
         // The call moves past its neighbour, and the selection goes with it.
-        const int upper = key == Qt::Key_Up ? row - 1 : row;
-        if (upper < 0 || !Edit({ListingEdit::Swap, upper, false, {}})) {
-            QApplication::beep();
-            return true;
-        }
-        calls->setCurrentRow(key == Qt::Key_Up ? row - 1 : row + 1);
+        const bool up = key == Qt::Key_Up;
+        if (EditOrSayWhy({ListingEdit::Move, row, false, {}, up})) calls->setCurrentRow(up ? row - 1 : row + 1);
         return true;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
@@ -345,6 +378,9 @@ bool ListingEditor::Mouse(QEvent* event)
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint p = mouse->position().toPoint();
     if (type == QEvent::MouseButtonPress) {
+        // A reason shown holds until the next click (one on the open line
+        // edit is the line edit's).
+        Note->hide();
         drag = Drag{};
         int row = -1, argument = -1;
         if (mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier && ArgumentAt(p, row, argument)) {
@@ -369,6 +405,6 @@ bool ListingEditor::Mouse(QEvent* event)
     std::vector<double> args = drag.args;
     const double value = args[static_cast<std::size_t>(drag.argument)] + dx * DragStep(kind, drag.argument);
     args[static_cast<std::size_t>(drag.argument)] = std::round(value * 100) / 100;
-    Edit({ListingEdit::Arguments, drag.row, false, args});
+    EditOrSayWhy({ListingEdit::Arguments, drag.row, false, args});
     return true;
 }

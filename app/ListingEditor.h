@@ -4,9 +4,14 @@
 // (Enter applies, Escape cancels), dragging a number of the line sideways
 // changes it continuously, and Alt+Up / Alt+Down move the call past its
 // neighbour. Changed lines are marked. "Zurücksetzen" undoes every change.
+// An edit refused says why at its line (RefusalNote), in the words of the
+// change model (RefusalText.h): arguments that cannot be applied keep the
+// line open until they are corrected or Escape cancels; a move names the
+// neighbour that blocks it.
 // The editor only asks: whoever owns the frames applies an edit through
-// OnEdit (true when it was made, and the frame drawn with it) and shows the
-// records made with the changes through ShowMarks.
+// OnEdit (true when it was made, and the frame drawn with it; false with
+// the reason) and shows the records made with the changes through
+// ShowMarks.
 #pragma once
 
 #include "render/record/CallChanges.h"
@@ -21,13 +26,15 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QWidget;
+class RefusalNote;
 
 // One edit asked for, by a line (row) of the record shown.
 struct ListingEdit {
-    enum Kind { Arguments, Off, Swap, Reset } kind = Arguments;
+    enum Kind { Arguments, Off, Move, Reset } kind = Arguments;
     int row = 0;
     bool off = false;          // Off: switched off, or on again
     std::vector<double> args;  // Arguments: all of the call's arguments
+    bool up = false;           // Move: past the line above, or below
 };
 
 class ListingEditor : public QObject {
@@ -43,8 +50,9 @@ public:
     // for the record shown and the changes it was made with (none: no marks).
     void ShowMarks(const CallRecord& record, const CallChanges* changes);
 
-    std::function<bool(const ListingEdit&)> OnEdit;
+    std::function<bool(const ListingEdit&, ChangeRefusal&)> OnEdit;
     QPushButton* ResetButton = nullptr;  // "Zurücksetzen"
+    RefusalNote* Note = nullptr;         // why the last edit was refused, while it matters
 
     // The width of the gutter at the left of every line, which holds a
     // matrix call's check box.
@@ -62,7 +70,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool Edit(const ListingEdit& e);
+    bool Edit(const ListingEdit& e, ChangeRefusal& why);
+    // An edit that says why, at row, when it is refused.
+    bool EditOrSayWhy(const ListingEdit& e);
+    // The arguments typed into the line at row, applied; false with the
+    // reason shown at the line when they cannot be.
+    bool ApplyTyped(int row, const QString& text);
+    void SayWhy(int row, const ChangeRefusal& why);
     bool Key(int key, Qt::KeyboardModifiers modifiers);
     bool Mouse(QEvent* event);
     // The argument under a point of the list's viewport, on a line with

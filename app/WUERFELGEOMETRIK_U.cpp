@@ -180,7 +180,7 @@ void TForm1::ConnectHandlers()
         UndoChanges();
         ShowCaption();
     });
-    Transforms->Editor->OnEdit = [this](const ListingEdit& e) { return EditCalls(e); };
+    Transforms->Editor->OnEdit = [this](const ListingEdit& e, ChangeRefusal& why) { return EditCalls(e, why); };
     // The Pause key in the main window holds and releases the clock as
     // "Anhalten" and "Weiter" do, also from a spin field.
     auto* pause = new QShortcut(QKeySequence(Qt::Key_Pause), this);
@@ -326,16 +326,15 @@ void TForm1::FormPaint()
     if (listed) Transforms->ShowRecord(Record, &Changes);
 }
 
-bool TForm1::EditCalls(const ListingEdit& e)
+bool TForm1::EditCalls(const ListingEdit& e, ChangeRefusal& why)
 {
     if (Changes.Empty()) Changes.Example = DemoState.CurrentExample;
     const FrameLayout layout = Changes.Layout(Record);
-    std::string why;
     bool made = true;
     switch (e.kind) {
     case ListingEdit::Arguments: made = Changes.SetArguments(layout, e.row, e.args, why); break;
     case ListingEdit::Off: made = Changes.SetOff(layout, e.row, e.off, why); break;
-    case ListingEdit::Swap: made = Changes.Swap(layout, e.row, why); break;
+    case ListingEdit::Move: made = Changes.Move(layout, e.row, e.up, why); break;
     case ListingEdit::Reset: Changes.Clear(); break;
     }
     if (!made) return false;

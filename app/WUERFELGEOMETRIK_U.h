@@ -89,8 +89,8 @@ private:
     void PauseClick();
     void StepClick();
     // An edit of the listing: made on the changes, then the frame drawn with
-    // them at once; false when the line cannot take it.
-    bool EditCalls(const ListingEdit& edit);
+    // them at once; false, with the reason in why, when the line cannot take it.
+    bool EditCalls(const ListingEdit& edit, ChangeRefusal& why);
     void UndoChanges();
     void ShowCaption();
     // While the clock is held, a choice or a value draws its frame at once

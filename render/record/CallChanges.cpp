@@ -1,6 +1,8 @@
 #include "CallChanges.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 CallChanges* ActiveCallChanges = nullptr;
 
@@ -50,7 +52,33 @@ int ArgumentCount(RecordedKind kind)
 
 namespace {
 
-std::string Named(RecordedKind kind) { return std::string(FunctionName(kind)) + "()"; }
+// The refusal of row's call for reason.
+ChangeRefusal Refused(ChangeRefusal::Reason reason, int row, RecordedKind kind)
+{
+    ChangeRefusal r;
+    r.reason = reason;
+    r.row = row;
+    r.kind = kind;
+    return r;
+}
+
+// Whether row is a line of the layout; why says it is none when not.
+bool IsLine(const FrameLayout& layout, int row, ChangeRefusal& why)
+{
+    if (row >= 0 && row < static_cast<int>(layout.size())) return true;
+    why = Refused(ChangeRefusal::NoSuchLine, row, {});
+    why.lines = static_cast<int>(layout.size());
+    return false;
+}
+
+// The largest number a call's parameters hold: a float's for the calls that
+// take floats (a larger one would reach OpenGL as infinity).
+double Limit(RecordedKind kind)
+{
+    using K = RecordedKind;
+    const bool floats = kind == K::Translatef || kind == K::Rotatef || kind == K::Scalef;
+    return floats ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
+}
 
 // The partner of the push or pop at ordinal k: the pop that closes the push,
 // or the push the pop closes, in the same matrix mode; -1 if there is none.
@@ -100,22 +128,31 @@ FrameLayout CallChanges::Layout(const CallRecord& shown) const
     return layout;
 }
 
-bool CallChanges::SetArguments(const FrameLayout& layout, int row, const std::vector<double>& args, std::string& why)
+bool CallChanges::SetArguments(const FrameLayout& layout, int row, const std::vector<double>& args, ChangeRefusal& why)
 {
-    if (row < 0 || row >= static_cast<int>(layout.size())) {
-        why = "no such line";
-        return false;
-    }
+    if (!IsLine(layout, row, why)) return false;
     const int k = OrdinalOfRow(row);
     const RecordedKind kind = layout[static_cast<std::size_t>(k)].kind;
     const int n = ArgumentCount(kind);
     if (!Changeable(kind) || n == 0) {
-        why = Named(kind) + (Changeable(kind) ? " has no arguments" : " cannot be changed");
+        why = Refused(Changeable(kind) ? ChangeRefusal::NoArguments : ChangeRefusal::CannotChange, row, kind);
         return false;
     }
     if (static_cast<int>(args.size()) != n) {
-        why = Named(kind) + " takes " + std::to_string(n) + " arguments, not " + std::to_string(args.size());
+        why = Refused(ChangeRefusal::ArgumentCount, row, kind);
+        why.expected = n;
+        why.given = static_cast<int>(args.size());
         return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        const double v = args[static_cast<std::size_t>(i)];
+        if (std::isnan(v) || std::fabs(v) > Limit(kind)) {
+            why = Refused(std::isnan(v) ? ChangeRefusal::NotANumber : ChangeRefusal::TooLarge, row, kind);
+            why.argument = i;
+            why.limit = Limit(kind);
+            if (std::isnan(v)) why.typed = "nan";
+            return false;
+        }
     }
     Change& c = calls[k];
     c.kind = kind;
@@ -125,22 +162,19 @@ bool CallChanges::SetArguments(const FrameLayout& layout, int row, const std::ve
     return true;
 }
 
-bool CallChanges::SetOff(const FrameLayout& layout, int row, bool off, std::string& why)
+bool CallChanges::SetOff(const FrameLayout& layout, int row, bool off, ChangeRefusal& why)
 {
-    if (row < 0 || row >= static_cast<int>(layout.size())) {
-        why = "no such line";
-        return false;
-    }
+    if (!IsLine(layout, row, why)) return false;
     int k = OrdinalOfRow(row);
     const RecordedKind kind = layout[static_cast<std::size_t>(k)].kind;
     if (!Changeable(kind)) {
-        why = Named(kind) + " cannot be left out";
+        why = Refused(ChangeRefusal::CannotLeaveOut, row, kind);
         return false;
     }
     if (kind == RecordedKind::PopMatrix || kind == RecordedKind::PushMatrix) {
         const int partner = Partner(layout, k);
         if (partner < 0) {
-            why = Named(kind) + " has no partner";
+            why = Refused(ChangeRefusal::NoPartner, row, kind);
             return false;
         }
         // The pair is kept at its push.
@@ -153,23 +187,28 @@ bool CallChanges::SetOff(const FrameLayout& layout, int row, bool off, std::stri
     return true;
 }
 
-bool CallChanges::Swap(const FrameLayout& layout, int row, std::string& why)
+bool CallChanges::Move(const FrameLayout& layout, int row, bool up, ChangeRefusal& why)
 {
-    if (row < 0 || row + 1 >= static_cast<int>(layout.size())) {
-        why = "no line after it to swap with";
+    if (!IsLine(layout, row, why)) return false;
+    const int other = up ? row - 1 : row + 1;
+    if (other < 0 || other >= static_cast<int>(layout.size())) {
+        why = Refused(ChangeRefusal::NoNeighbour, row, layout[static_cast<std::size_t>(OrdinalOfRow(row))].kind);
+        why.up = up;
         return false;
     }
-    const int a = OrdinalOfRow(row), b = OrdinalOfRow(row + 1);
-    for (const int k : {a, b}) {
-        const RecordedKind kind = layout[static_cast<std::size_t>(k)].kind;
+    for (const int r : {row, other}) {
+        const RecordedKind kind = layout[static_cast<std::size_t>(OrdinalOfRow(r))].kind;
         if (!Movable(kind)) {
-            why = Named(kind) + " cannot be moved";
+            why = Refused(ChangeRefusal::CannotMove, r, kind);
+            why.neighbour = r == other;
             return false;
         }
     }
-    order[row] = b;
-    order[row + 1] = a;
-    for (const int r : {row, row + 1})
+    const int upper = std::min(row, other);
+    const int a = OrdinalOfRow(upper), b = OrdinalOfRow(upper + 1);
+    order[upper] = b;
+    order[upper + 1] = a;
+    for (const int r : {upper, upper + 1})
         if (order[r] == r) order.erase(r);
     return true;
 }

@@ -44,6 +44,33 @@ struct ChangeNote {
     double passed[16] = {};
 };
 
+// Why an edit was refused, and the line it is about: the line edited, or
+// the neighbour a call cannot move past. RefusalText.h puts it in words.
+struct ChangeRefusal {
+    enum Reason {
+        NoSuchLine,      // before the first line or past the last
+        NoNeighbour,     // a move up from the first line or down from the last
+        CannotChange,    // no call whose arguments can change (a drawing, the viewport, ...)
+        NoArguments,     // glLoadIdentity, glPushMatrix and glPopMatrix take none
+        ArgumentCount,   // not as many numbers as the call takes
+        NotANumber,      // a typed argument that is no number, or none between two commas
+        TooLarge,        // a number beyond what the call takes
+        CannotLeaveOut,  // no call that can be left out
+        NoPartner,       // a push or pop whose partner is not in the frame
+        CannotMove,      // a call that cannot move, or that the call moved cannot pass
+    } reason = NoSuchLine;
+    int row = -1;            // the line it is about (0-based, as the record lists it)
+    RecordedKind kind{};     // the call on that line
+    int lines = 0;           // NoSuchLine: how many lines there are (0: not known)
+    int expected = 0;        // ArgumentCount: the numbers the call takes
+    int given = 0;           // ArgumentCount: the numbers given
+    int argument = -1;       // NotANumber, TooLarge: which argument (0-based)
+    std::string typed;       // NotANumber, TooLarge: the text typed for it, if it was typed
+    double limit = 0;        // TooLarge: the largest number the call takes
+    bool neighbour = false;  // CannotMove: the line is the neighbour of the call moved
+    bool up = false;         // NoNeighbour: the move was upwards
+};
+
 // A line of the frame as the example makes it: what edits are checked against.
 struct LayoutLine {
     RecordedKind kind{};
@@ -65,15 +92,22 @@ public:
     FrameLayout Layout(const CallRecord& shown) const;
 
     // The edits, by line (row) of the record as it is made with the changes
-    // so far. Each returns false, changes nothing and says why in `why`
-    // (e.g. "glViewport(...) cannot be changed") when the line cannot take it.
-    // New arguments for the call at row.
-    bool SetArguments(const FrameLayout& layout, int row, const std::vector<double>& args, std::string& why);
+    // so far. Each returns false, changes nothing and says in `why` what is
+    // wrong with which line when the line cannot take it.
+    // New arguments for the call at row: as many as it takes, each within
+    // what its parameters hold (a float's range for glTranslatef and the
+    // other calls that take floats).
+    bool SetArguments(const FrameLayout& layout, int row, const std::vector<double>& args, ChangeRefusal& why);
     // Leaves the call at row out (off) or makes it again; a push or pop
     // together with its partner.
-    bool SetOff(const FrameLayout& layout, int row, bool off, std::string& why);
-    // Makes the calls at row and row + 1 in the other order.
-    bool Swap(const FrameLayout& layout, int row, std::string& why);
+    bool SetOff(const FrameLayout& layout, int row, bool off, ChangeRefusal& why);
+    // Moves the call at row past its neighbour, the one above it (up) or
+    // below it: the two calls made in the other order. Refused for the call
+    // at row first, then for the neighbour that blocks it.
+    bool Move(const FrameLayout& layout, int row, bool up, ChangeRefusal& why);
+    // Makes the calls at row and row + 1 in the other order: the call at row
+    // moved down.
+    bool Swap(const FrameLayout& layout, int row, ChangeRefusal& why) { return Move(layout, row, false, why); }
 
     // The place in the frame of the call made at row.
     int OrdinalOfRow(int row) const;

@@ -228,8 +228,6 @@ std::string ListingLine(const RecordedCall& call)
     return line;
 }
 
-int ListingNumber(std::size_t index) { return static_cast<int>(index) + 1; }
-
 std::string NumberedLine(const CallRecord& record, std::size_t index)
 {
     const std::size_t count = record.Calls().size();
@@ -261,7 +259,7 @@ std::string ChangeText(const RecordedCall& call, const ChangeNote& note)
     std::string text;
     const auto add = [&text](const std::string& what) { text += (text.empty() ? "" : ", ") + what; };
     if (note.off) add("ausgeschaltet");
-    if (note.moved) add("verschoben von Zeile " + std::to_string(ListingNumber(static_cast<std::size_t>(note.ordinal))));
+    if (note.moved) add("verschoben von Zeile " + std::to_string(ListingNumber(note.ordinal)));
     if (note.changed) add("vorher " + PassedText(call, note));
     return text;
 }
@@ -271,13 +269,16 @@ std::string ListingLine(const RecordedCall& call, const ChangeNote* note)
     return note ? ListingLine(call) + "  ← " + ChangeText(call, *note) : ListingLine(call);
 }
 
-std::string ListingText(const CallRecord& record, const CallChanges& changes)
+std::string PlainListingText(const CallRecord& record, const CallChanges* changes)
 {
     std::string out;
     const std::vector<RecordedCall>& calls = record.Calls();
     for (std::size_t row = 0; row < calls.size(); ++row) {
-        const ChangeNote* note = changes.NoteAt(static_cast<int>(row));
-        out += NumberedLine(record, row) + (note ? "  ← " + ChangeText(calls[row], *note) : "") + "\n";
+        out += NumberedLine(record, row);
+        if (calls[row].SetsState()) out += kStateMark;
+        if (const ChangeNote* note = changes ? changes->NoteAt(static_cast<int>(row)) : nullptr)
+            out += "  ← " + ChangeText(calls[row], *note);
+        out += "\n";
     }
     return out;
 }
@@ -289,6 +290,6 @@ std::string MatrixCell(const Matrix4& m, int row, int column) { return Decimals(
 std::string ViewportText(const RecordedCall& call)
 {
     const int* v = call.viewport;
-    return "Viewport: x " + std::to_string(v[0]) + ", y " + std::to_string(v[1]) + ",\nBreite " + std::to_string(v[2]) +
+    return "Viewport: x " + std::to_string(v[0]) + ", y " + std::to_string(v[1]) + ", Breite " + std::to_string(v[2]) +
            ", Höhe " + std::to_string(v[3]) + "\nMatrixmodus: " + EnumName(call.matrixMode);
 }

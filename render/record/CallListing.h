@@ -5,6 +5,7 @@
 
 #include "render/record/CallChanges.h"
 #include "render/record/CallRecord.h"
+#include "render/record/ListingNumber.h"
 
 #include <string>
 
@@ -15,9 +16,6 @@ std::string CallText(const RecordedCall& call);
 std::string DrawnText(const RecordedCall& call);
 // The listing's line: indentation, call and what it draws.
 std::string ListingLine(const RecordedCall& call);
-// The number a call of the record is listed with: its place in the whole
-// record, from 1, state calls included (whether they are shown or not).
-int ListingNumber(std::size_t index);
 // The listing's line of the call at index with its number in front, the
 // numbers right-aligned to the widest of the record: " 9  glPushMatrix()".
 std::string NumberedLine(const CallRecord& record, std::size_t index);
@@ -35,14 +33,22 @@ std::string ChangeText(const RecordedCall& call, const ChangeNote& note);
 // The listing's line, followed by "  ← " and the ChangeText where a change
 // made something of it (note not null).
 std::string ListingLine(const RecordedCall& call, const ChangeNote* note);
-// All numbered lines as ListingText, the changed ones with what was made of
-// them.
-std::string ListingText(const CallRecord& record, const CallChanges& changes);
+
+// What sets glClear and the state calls apart in plain text, where the
+// window's grey does not: "  — Zustand" after the call, as a drawing line
+// has what it draws.
+inline constexpr const char* kStateMark = "  — Zustand";
+// The listing as plain text for lecture notes, what "Kopieren" copies and
+// --explain writes: the numbered lines of ListingText, the state lines with
+// kStateMark, and with changes (not null) the changed lines followed by
+// what was made of them.
+std::string PlainListingText(const CallRecord& record, const CallChanges* changes);
 
 // A number to the given decimals; a tiny negative number shows as 0
 // ("0.00", not "-0.00").
 std::string Decimals(double v, int places);
 // A cell of a matrix table: element (row, column) to three decimals.
 std::string MatrixCell(const Matrix4& m, int row, int column);
-// The viewport and matrix mode in force at a line, on three lines.
+// The viewport and the matrix mode in force at a line, a line each:
+// "Viewport: x 0, y 0, Breite 1200, Höhe 700\nMatrixmodus: GL_MODELVIEW".
 std::string ViewportText(const RecordedCall& call);

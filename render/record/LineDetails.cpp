@@ -74,8 +74,7 @@ std::string LineDetailsText(const CallRecord& record, int row)
 
 std::string CopyText(const std::string& heading, const CallRecord& record, int row, const CallChanges* changes)
 {
-    const std::string listing = changes ? ListingText(record, *changes) : ListingText(record);
-    return heading + "\n" + listing + "\n" + LineDetailsText(record, row);
+    return heading + "\n" + PlainListingText(record, changes) + "\n" + LineDetailsText(record, row);
 }
 
 namespace {

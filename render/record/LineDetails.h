@@ -38,8 +38,9 @@ std::string MatrixText(const Matrix4& m);
 std::string LineDetailsText(const CallRecord& record, int row);
 
 // What "Kopieren" copies and --explain writes: the heading (what the frame
-// shows, made by the caller), an empty line, the numbered listing, an empty
-// line and the details of the selected line. With changes, the changed lines
-// show what was made of them.
+// shows, made by the caller), an empty line, the numbered listing as plain
+// text (PlainListingText: the state lines marked, with changes the changed
+// lines with what was made of them), an empty line and the details of the
+// selected line.
 std::string CopyText(const std::string& heading, const CallRecord& record, int row,
                      const CallChanges* changes = nullptr);

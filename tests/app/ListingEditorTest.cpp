@@ -3,16 +3,20 @@
 // opens them too), a number dragged sideways, a push and its pop switched
 // off by the check box and on again by Delete, calls moved with Alt+Up and
 // Alt+Down, the caption while a change is in force, and "Zurücksetzen",
-// another example and closing the window undoing every change.
+// another example and closing the window undoing every change; an edit
+// refused says why at its line (arguments keep the line open, a move names
+// the neighbour that blocks it).
 #include "ListingProbe.h"
 #include "TransformWindowFixture.h"
 
 #include "app/GLPicture.h"
 #include "app/ListingEditor.h"
 #include "app/RadioGroup.h"
+#include "app/RefusalNote.h"
 #include "app/TransformWindow.h"
 #include "support/Projection.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +25,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <cstdlib>
 
 using namespace testmath;
 
@@ -89,6 +95,32 @@ protected:
     }
 
     void Reset() { QTest::mouseClick(Window()->Editor->ResetButton, Qt::LeftButton); }
+
+    RefusalNote* Note() const { return Window()->Editor->Note; }
+    // The number the listing prints in front of a row's line.
+    int Printed(int row) const
+    {
+        return Calls()->item(row)->text().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toInt();
+    }
+
+    // The note stands next to the line of row, under it or over it, and is
+    // painted over the listing in its own colours.
+    ::testing::AssertionResult NoteAtLine(int row) const
+    {
+        const QRect line = Calls()->visualItemRect(Calls()->item(row));
+        const QRect note = Note()->geometry();
+        if (!Note()->isVisible()) return ::testing::AssertionFailure() << "no note shown";
+        if (std::abs(note.top() - (line.bottom() + 1)) > 1 && std::abs(note.bottom() + 1 - line.top()) > 1)
+            return ::testing::AssertionFailure() << "the note at y " << note.top() << ".." << note.bottom()
+                                                 << ", the line at " << line.top() << ".." << line.bottom();
+        const QImage shot = Calls()->viewport()->grab().toImage();
+        const QColor ground = Note()->palette().color(QPalette::ToolTipBase);
+        const QColor seen = shot.pixelColor(note.left() + 2, note.center().y());
+        if (seen != ground)
+            return ::testing::AssertionFailure()
+                   << "the note's ground is " << seen.name().toStdString() << ", not " << ground.name().toStdString();
+        return ::testing::AssertionSuccess();
+    }
 };
 
 TEST_F(ListingEditorTest, ArgumentsEditedWithEnterOrADoubleClickAndUndoneByZuruecksetzen)
@@ -142,7 +174,8 @@ TEST_F(ListingEditorTest, ArgumentsEditedWithEnterOrADoubleClickAndUndoneByZurue
     form->Timer1Timer();
     EXPECT_TRUE(Line(row).startsWith(QStringLiteral("glScalef(3.00, 1.10, 1.10)"))) << "the next frame lost it";
 
-    // Wrong arguments are refused, and nothing changes.
+    // Wrong arguments are refused, and nothing changes: the line stays open
+    // and says why until Escape cancels.
     QTest::keyClick(Calls(), Qt::Key_Return);
     editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
@@ -150,6 +183,13 @@ TEST_F(ListingEditorTest, ArgumentsEditedWithEnterOrADoubleClickAndUndoneByZurue
     editor->clear();
     QTest::keyClicks(editor, QStringLiteral("2, x"));
     QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(Line(row).startsWith(QStringLiteral("glScalef(3.00, 1.10, 1.10)")));
+    EXPECT_EQ(OpenEditor(), editor);
+    EXPECT_EQ(Note()->Row(), row);
+    EXPECT_EQ(Note()->text(), QString::fromUtf8("„x“ ist keine Zahl"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenEditor() == nullptr; }, 2000));
+    EXPECT_FALSE(Note()->isVisible());
     EXPECT_TRUE(Line(row).startsWith(QStringLiteral("glScalef(3.00, 1.10, 1.10)")));
 
     // A double-click opens the arguments too.
@@ -294,4 +334,112 @@ TEST_F(ListingEditorTest, AnotherExampleOrClosingTheWindowUndoesTheChanges)
     EXPECT_TRUE(form->Changes.Empty());
     Open();
     EXPECT_EQ(Line(Row(QStringLiteral("glTranslatef("))).count(QString::fromUtf8("←")), 0);
+}
+
+// Arguments that cannot be applied keep the line open with the reason beside
+// it, also while the frames go on; nothing changes until they are corrected.
+TEST_F(ListingEditorTest, RefusedArgumentsKeepTheLineOpenAndSayWhy)
+{
+    Open();
+    Choose(form->Fall1bis, form->Fall1);  // 5.4: glScalef(1.10, 1.10, 1.10)
+    const int row = Row(QStringLiteral("glScalef("));
+    ASSERT_GE(row, 0);
+    const QString original = Line(row);
+    Calls()->setCurrentRow(row);
+    QTest::keyClick(Calls(), Qt::Key_Return);
+    QLineEdit* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    struct Typed {
+        const char* text;
+        const char* reason;
+    };
+    for (const Typed& t :
+         {Typed{"abc", "„abc“ ist keine Zahl"}, Typed{"1e400, 1, 1", "Zahl 1 zu groß (höchstens 1.8e+308)"},
+          Typed{"nan, 1, 1", "„nan“ ist keine Zahl"}, Typed{"2, 1", "3 Zahlen erwartet, nicht 2"},
+          Typed{"2, 1, 1, 1", "3 Zahlen erwartet, nicht 4"}, Typed{"", "3 Zahlen erwartet"},
+          Typed{"2, 1e39, 1", "Zahl 2 zu groß (höchstens 3.4e+38)"}, Typed{"2,,1", "Zahl 2 fehlt"}}) {
+        SCOPED_TRACE(t.text);
+        editor->clear();
+        QTest::keyClicks(editor, QString::fromUtf8(t.text));
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_EQ(OpenEditor(), editor) << "the line closed";
+        EXPECT_EQ(editor->text(), QString::fromUtf8(t.text)) << "what was typed stays to be corrected";
+        EXPECT_EQ(Note()->text(), QString::fromUtf8(t.reason));
+        EXPECT_TRUE(NoteAtLine(row));
+        EXPECT_EQ(Line(row), original);
+        EXPECT_EQ(form->windowTitle(), kPlainCaption);
+    }
+    // The next frame leaves the line open and the reason where it is.
+    form->Timer1Timer();
+    EXPECT_EQ(OpenEditor(), editor);
+    EXPECT_TRUE(NoteAtLine(row));
+
+    // Corrected, Enter applies and closes the line and the note.
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("2, 1.1, 1.1"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenEditor() == nullptr; }, 2000));
+    EXPECT_FALSE(Note()->isVisible());
+    EXPECT_TRUE(Line(row).startsWith(QStringLiteral("glScalef(2.00, 1.10, 1.10)"))) << Line(row).toStdString();
+    EXPECT_EQ(form->windowTitle(), kChangedCaption);
+}
+
+// A move or a switch the calls do not allow says which line stops it, by the
+// number the listing shows, until the next key; the call stays where it was.
+TEST_F(ListingEditorTest, RefusedMoveNamesTheNeighbourThatBlocksIt)
+{
+    Open();
+    Choose(form->Fall31bis, form->Fall31);  // 5.22: gluLookAt, then a push; a translation, then the cube
+    const int lookAt = Row(QStringLiteral("gluLookAt("), 1), translate = Row(QStringLiteral("glTranslatef("));
+    ASSERT_TRUE(Line(lookAt + 1).startsWith(QStringLiteral("glPushMatrix(")));
+    ASSERT_TRUE(Line(translate - 1).startsWith(QStringLiteral("glPushMatrix(")));
+    ASSERT_TRUE(Line(translate + 1).startsWith(QStringLiteral("DrawColorCube(")));
+    struct Refused {
+        int row;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int named;
+        const char* reason;  // after "Zeile N: "
+    };
+    const Refused cases[] = {
+        {lookAt, Qt::Key_Down, Qt::AltModifier, lookAt + 1, "glPushMatrix() – nicht über diesen Aufruf verschiebbar"},
+        {translate, Qt::Key_Down, Qt::AltModifier, translate + 1,
+         "DrawColorCube() – nicht über diesen Aufruf verschiebbar"},
+        {translate, Qt::Key_Up, Qt::AltModifier, translate - 1,
+         "glPushMatrix() – nicht über diesen Aufruf verschiebbar"},
+        {translate + 1, Qt::Key_Up, Qt::AltModifier, translate + 1, "DrawColorCube() – nicht verschiebbar"},
+        {translate + 1, Qt::Key_Delete, Qt::NoModifier, translate + 1, "DrawColorCube() – nicht ausschaltbar"},
+    };
+    for (const Refused& r : cases) {
+        SCOPED_TRACE(Line(r.row).toStdString());
+        const QString listing = Listing();
+        Calls()->setCurrentRow(r.row);
+        QTest::keyClick(Calls(), static_cast<Qt::Key>(r.key), r.modifiers);
+        EXPECT_EQ(Calls()->currentRow(), r.row) << "the selection moved";
+        EXPECT_EQ(Listing(), listing) << "a call moved";
+        EXPECT_EQ(Note()->text(),
+                  QString::fromUtf8("Zeile %1: %2").arg(Printed(r.named)).arg(QString::fromUtf8(r.reason)));
+        EXPECT_TRUE(NoteAtLine(r.row));
+        const QRect named = Calls()->visualItemRect(Calls()->item(r.named));
+        EXPECT_TRUE(named.top() >= 0 && named.bottom() < Calls()->viewport()->height())
+            << "the line named is out of sight";
+        if (r.named != r.row) {
+            EXPECT_FALSE(Note()->geometry().intersects(named)) << "the note covers the line it names";
+        }
+        EXPECT_EQ(form->windowTitle(), kPlainCaption);
+    }
+    // The next key takes the note away.
+    QTest::keyClick(Calls(), Qt::Key_Up);
+    EXPECT_FALSE(Note()->isVisible());
+
+    // With the state lines hidden the numbers stay those of the whole listing.
+    Window()->StateShown->setChecked(false);
+    Calls()->setCurrentRow(lookAt);
+    QTest::keyClick(Calls(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(Note()->text(),
+              QString::fromUtf8("Zeile %1: glPushMatrix() – nicht über diesen Aufruf verschiebbar").arg(lookAt + 2));
+    // A click elsewhere takes it away too.
+    const QRect other = Calls()->visualItemRect(Calls()->item(translate));
+    QTest::mouseClick(Calls()->viewport(), Qt::LeftButton, {}, QPoint(other.left() + 100, other.center().y()));
+    EXPECT_FALSE(Note()->isVisible());
 }

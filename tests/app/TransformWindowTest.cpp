@@ -259,11 +259,26 @@ TEST_F(TransformWindowTest, CopyPutsHeadingListingAndTheSelectedLineOnTheClipboa
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_EQ(copied, Window()->CopiedText());
     // The heading: the example, the ticks since the window opened and the
-    // settings; then the listing as the window shows it, line for line.
+    // settings; then the listing as the window shows it, line for line, the
+    // lines it shows in grey marked as state for the plain text.
     EXPECT_TRUE(copied.startsWith(QString::fromUtf8("Transformationen – Beispiel 5.7\nTakte seit dem Öffnen: 2\n"
                                                     "Projektion: Perspektivprojektion\nBewegung: y-Achse\n")))
         << copied.toStdString();
-    EXPECT_TRUE(copied.contains("\n\n" + Listing() + "\n\n")) << copied.toStdString();
+    QStringList lines;
+    int grey = 0;
+    for (int i = 0; i < Window()->Calls->count(); ++i) {
+        const QListWidgetItem* item = Window()->Calls->item(i);
+        const bool state = item->foreground().color() == QColor(118, 118, 118);
+        EXPECT_FALSE(item->text().contains(QString::fromUtf8("Zustand"))) << "the window keeps its lines as they were";
+        lines << item->text() + (state ? QString::fromUtf8("  — Zustand") : QString());
+        grey += state;
+    }
+    EXPECT_GT(grey, 3);
+    EXPECT_TRUE(copied.contains("\n\n" + lines.join('\n') + "\n\n")) << copied.toStdString();
+    // The viewport on one line.
+    EXPECT_TRUE(
+        copied.contains(QRegularExpression(QStringLiteral("\nViewport: x 0, y 0, Breite \\d+, H\u00f6he \\d+\n"))))
+        << copied.toStdString();
     // The selected line's heading, its matrices and its state.
     const QString number = QString::number(row + 1);
     EXPECT_TRUE(copied.contains(QString::fromUtf8("\nIn Kraft bei Zeile %1: DrawColorCube(2.00)  — Farbwürfel\n").arg(number)))

@@ -7,7 +7,7 @@
 
 # 5.4 with the values 9, 1, 1 after three ticks about x: the rotation by 3
 # degrees, then the scale by 1.9, 1.1, 1.1, then the colour cube, lighting
-# off around it.
+# off around it (state lines, marked as such in the plain text).
 "$tool" 5.4 --values 9,1,1 --motion x --ticks 3 --size 320x200 --out "$dir/a.png" --explain "$dir/a.txt" \
     || { echo "--explain call exited $?"; fail=1; }
 expected="Transformationen – Beispiel 5.4
@@ -18,14 +18,23 @@ Geschwindigkeit: 1
 Value1: 9, Value2: 1, Value3: 1"
 [ "$(head -n 6 "$dir/a.txt")" = "$expected" ] && [ -z "$(sed -n 7p "$dir/a.txt")" ] \
     || { echo "5.4 heading:"; head -n 7 "$dir/a.txt"; fail=1; }
-expected="glDisable(GL_LIGHTING)
+expected="glDisable(GL_LIGHTING)  — Zustand
 glRotatef(3.00, 1.00, 0.00, 0.00)
 glScalef(1.90, 1.10, 1.10)
 DrawColorCube(1.00)  — Farbwürfel
-glEnable(GL_LIGHTING)"
+glEnable(GL_LIGHTING)  — Zustand"
 [ "$(calls "$dir/a.txt" | tail -n 5)" = "$expected" ] || { echo "5.4 listing ends:"; calls "$dir/a.txt" | tail -n 5; fail=1; }
-[ "$(calls "$dir/a.txt" | grep -m1 -v '^glClear')" = "glViewport(0, 0, 320, 200)" ] \
-    || { echo "5.4 listing starts:"; listing "$dir/a.txt" | head -n 3; fail=1; }
+expected="glClearColor(1.00, 1.00, 0.90, 1.00)  — Zustand
+glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT)  — Zustand
+glViewport(0, 0, 320, 200)"
+[ "$(calls "$dir/a.txt" | head -n 3)" = "$expected" ] || { echo "5.4 listing starts:"; listing "$dir/a.txt" | head -n 3; fail=1; }
+# Every state call marked, and nothing else: the calls of glClear and the
+# state (their names), and the lines that are neither.
+state='^(glClear|glClearColor|glEnable|glDisable|glLightfv|glLightModelf|glMaterialfv|glColor[34]fv?|glLineWidth|glPointSize|glPolygonMode|glShadeModel|gluQuadricDrawStyle)\('
+unmarked=$(calls "$dir/a.txt" | grep -E "$state" | grep -vc '  — Zustand$')
+marked_other=$(calls "$dir/a.txt" | grep -vE "$state" | grep -c 'Zustand')
+[ "$unmarked" -eq 0 ] && [ "$marked_other" -eq 0 ] && [ "$(calls "$dir/a.txt" | grep -c '  — Zustand$')" -ge 5 ] \
+    || { echo "the state lines are not all and only marked:"; calls "$dir/a.txt"; fail=1; }
 # Numbered 1, 2, ... in the order of the record, right-aligned.
 n=$(listing "$dir/a.txt" | wc -l)
 [ "$n" -gt 15 ] && [ "$(listing "$dir/a.txt" | sed -E 's/^ *([0-9]+)  .*/\1/' | tr '\n' ' ')" = "$(seq -s ' ' 1 "$n") " ] \
@@ -36,6 +45,9 @@ calls "$dir/a.txt" | grep -qxF 'PrintText("Beispiel 5.4: Skalieren eines Würfel
 grep -qxF "In Kraft am Ende des Bildes" "$dir/a.txt" || { echo "no heading of the details"; fail=1; }
 grep -qxF "Beleuchtung (GL_LIGHTING): ein, Lichter: GL_LIGHT0" "$dir/a.txt" \
     || { echo "no state in force:"; tail -n 8 "$dir/a.txt"; fail=1; }
+# The viewport on one line, the matrix mode on the next.
+[ "$(grep -A1 '^Viewport:' "$dir/a.txt")" = "Viewport: x 0, y 0, Breite 320, Höhe 200
+Matrixmodus: GL_MODELVIEW" ] || { echo "the viewport:"; grep -A2 '^Viewport:' "$dir/a.txt"; fail=1; }
 iconv -f UTF-8 -t UTF-8 "$dir/a.txt" >/dev/null || { echo "the listing is not UTF-8"; fail=1; }
 
 # The same picture without --explain, byte for byte.

@@ -78,8 +78,10 @@ bad() {
     [ -e "$dir/$name.png" ] && { echo "$name: wrote a file"; fail=1; }
     rm -f "$dir/stdout" "$dir/stderr"
 }
-bad no_line "--drop '99': no line 99 (the frame has 22 lines)" -- 5.4 --drop 99
-bad zero_line "line '0' out of range (1 or more)" -- 5.4 --swap 0
+bad no_line "--drop '99': line 99 does not exist (the listing has 22 lines)" -- 5.4 --drop 99
+bad past_end "--change '23:1,1,1': line 23 does not exist (the listing has 22 lines)" -- 5.4 --change 23:1,1,1
+bad zero_line "--swap '0': line 0 does not exist (lines start at 1)" -- 5.4 --swap 0
+bad zero_change "--change '0:3,1,1': line 0 does not exist (lines start at 1)" -- 5.4 --change 0:3,1,1
 bad line_text "malformed line 'x' (a line number of --explain)" -- 5.4 --drop x
 bad viewport "--change '3:0,0,9,9': line 3: glViewport() cannot be changed" -- 5.4 --change 3:0,0,9,9
 bad drawing "--drop '21': line 21: DrawColorCube() cannot be left out" -- 5.4 --drop 21
@@ -88,8 +90,21 @@ bad arg_count "--change '20:3,1': line 20: glScalef() takes 3 arguments, not 2" 
 bad no_args "--change '5:1': line 5: glLoadIdentity() has no arguments" -- 5.4 --change 5:1
 bad malformed "malformed change '14:3,x,1' (expected LINE:ARGS, e.g. 20:3,1.1,1.1)" -- 5.4 --change 14:3,x,1
 bad no_colon "malformed change '14' (expected LINE:ARGS, e.g. 20:3,1.1,1.1)" -- 5.4 --change 14
-bad swap_drawing "--swap '20': line 20: DrawColorCube() cannot be moved" -- 5.4 --swap 20
+bad too_large "--change '20:3,1e39,1': line 20: glScalef() argument 2 is too large (at most 3.4e+38)" -- 5.4 --change 20:3,1e39,1
+# A swap refused names the line that cannot move by its number in --explain:
+# the colour cube on line 21 after the scale, the push on line 20 after
+# 5.22's second gluLookAt; also after a swap before it has moved the lines.
+bad swap_drawing "--swap '20': line 21: DrawColorCube() cannot be moved" -- 5.4 --swap 20
+bad swap_after_swap "--swap '20': line 21: DrawColorCube() cannot be moved" -- 5.4 --values 9,1,1 --swap 19 --swap 20
+bad swap_push "--swap '19': line 20: glPushMatrix() cannot be moved" -- 5.22 --swap 19
 bad swap_last "--swap '22': line 22: no line after it to swap with" -- 5.4 --swap 22
+# Those numbers are the lines of --explain.
+"$tool" 5.22 --size 160x100 --out "$dir/swing.png" --explain "$dir/swing.txt" || { echo "5.22 exited $?"; fail=1; }
+[ "$(call "$dir/swing.txt" 19 | sed 's/^ *//; s/(.*//')" = gluLookAt ] && [ "$(call "$dir/swing.txt" 20 | sed 's/^ *//')" = "glPushMatrix()" ] \
+    || { echo "5.22 lines 19 and 20:"; calls "$dir/swing.txt" | sed -n 19,20p; fail=1; }
+"$tool" 5.4 --size 160x100 --out "$dir/cube.png" --explain "$dir/cube.txt" || { echo "5.4 exited $?"; fail=1; }
+[ "$(call "$dir/cube.txt" 21)" = "DrawColorCube(1.00)  — Farbwürfel" ] || { echo "5.4 line 21: $(call "$dir/cube.txt" 21)"; fail=1; }
+rm -f "$dir"/*.png "$dir"/*.txt
 
 for option in '--change LINE:ARGS' '--drop LINE' '--swap LINE'; do
     "$tool" --help | grep -q -- "$option" || { echo "--help lacks $option"; fail=1; }

@@ -245,7 +245,8 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.js('Page.core.paused()'), 0)
 
     def test_listing_is_the_desktop_listing(self):
-        # The same frame as the snapshot tool's: its lines, line for line.
+        # The same frame as the snapshot tool's: its lines, line for line; the
+        # tool's plain text marks the state lines, which the page mutes.
         for example, query, args in (
                 ('5.24', '?beispiel=5.24&achse=y&werte=1,2,0', ['--motion', 'y', '--values', '1,2,0']),
                 ('5.23', '?beispiel=5.23&achse=all&werte=2,20,0&tempo=3'.replace('all', 'alle'),
@@ -262,7 +263,8 @@ class PageTest(unittest.TestCase):
             self.open(query)
             self.js('for (var i = 0; i < 13; ++i) { Page.core.single_step(); Page.paint(); }')
             self.press(F1)
-            lines = self.js("Array.from(document.querySelectorAll('#calls li')).map(l => l.textContent)")
+            lines = self.js("Array.from(document.querySelectorAll('#calls li'))"
+                            ".map(l => l.textContent + (l.classList.contains('state') ? '  \u2014 Zustand' : ''))")
             self.press(F1)
             self.assertEqual(lines, desktop, example)
 

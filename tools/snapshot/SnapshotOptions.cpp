@@ -1,5 +1,7 @@
 #include "SnapshotOptions.h"
 
+#include "render/record/ListingNumber.h"
+#include "render/record/RefusalText.h"
 #include "tools/common/ParseInt.h"
 
 #include <algorithm>
@@ -47,9 +49,11 @@ std::string SnapshotUsage()
            "the\n"
            "                       window \"Transformationen\" copies them: a heading (example, ticks, projection, "
            "motion,\n"
-           "                       speed, values), the numbered calls (matrix, drawing and state calls) and the "
-           "matrices\n"
-           "                       and the state in force at the end of the frame\n"
+           "                       speed, values), the numbered calls (matrix, drawing and state calls, the state "
+           "calls\n"
+           "                       marked \"Zustand\") and the matrices, the viewport and the state in force at the "
+           "end of\n"
+           "                       the frame\n"
            "  --change LINE:ARGS   make the call on line LINE of --explain's listing with the arguments ARGS\n"
            "                       (comma-separated numbers, as many as the call takes), e.g. --change 20:3,1.1,1.1\n"
            "  --drop LINE          leave the call on line LINE out (a glPushMatrix or glPopMatrix with its partner)\n"
@@ -263,8 +267,14 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
                     c.args.push_back(x);
                 }
             }
-            if (!ReadNumber("line", line, 1, kIntMax, c.line, error, v, "a line number of --explain", "1 or more"))
+            if (!ReadNumber("line", line, kIntMin, kIntMax, c.line, error, v, "a line number of --explain",
+                            "1 to " + std::to_string(kIntMax)))
                 return std::nullopt;
+            if (c.line < 1) {
+                ChangeRefusal none;
+                none.row = ListingRow(c.line);
+                return bad(c.given + ": " + EnglishText(none));
+            }
             o.changes.push_back(c);
         } else if (!a.empty() && a[0] == '-' && a != "0") {
             return bad("unknown option '" + a + "'");

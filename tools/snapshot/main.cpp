@@ -12,6 +12,7 @@
 #include "render/record/CallListing.h"
 #include "render/record/CallRecord.h"
 #include "render/record/LineDetails.h"
+#include "render/record/RefusalText.h"
 #include "tools/offscreen/OffscreenGL.h"
 
 #include <QBuffer>
@@ -56,20 +57,16 @@ bool TakeChanges(const SnapshotOptions& o, const FrameInputs& in, FrameSurface& 
         FormPaint(DemoState, in, surface);
     }
     const FrameLayout layout = changes.Layout(plain);
-    const int lines = static_cast<int>(layout.size());
     for (const SnapshotChange& c : o.changes) {
-        std::string why;
-        if (c.line > lines) {
-            error = c.given + ": no line " + std::to_string(c.line) + " (the frame has " + std::to_string(lines) +
-                    " lines)";
-            return false;
-        }
-        const int row = c.line - 1;
+        ChangeRefusal why;
+        const int row = ListingRow(c.line);
         const bool made = c.kind == SnapshotChange::Change ? changes.SetArguments(layout, row, c.args, why)
                           : c.kind == SnapshotChange::Drop ? changes.SetOff(layout, row, true, why)
                                                            : changes.Swap(layout, row, why);
         if (!made) {
-            error = c.given + ": line " + std::to_string(c.line) + ": " + why;
+            // The line named is the one the refusal is about: the line given,
+            // or the neighbour it cannot be swapped with.
+            error = c.given + ": " + EnglishText(why);
             return false;
         }
     }

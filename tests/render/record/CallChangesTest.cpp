@@ -9,6 +9,7 @@
 #include "render/record/CallChanges.h"
 #include "render/record/CallListing.h"
 #include "render/record/CallRecord.h"
+#include "render/record/RefusalText.h"
 
 #include <GL/gl.h>
 
@@ -108,7 +109,7 @@ protected:
         for (int i = 0; i < c.ticks; ++i) Tick();
     }
 
-    bool Apply(const ChangeCase& c, int row, std::string& why)
+    bool Apply(const ChangeCase& c, int row, ChangeRefusal& why)
     {
         const FrameLayout layout = changes.Layout(record);
         switch (c.op) {
@@ -133,8 +134,8 @@ TEST_P(CallChangesCases, ChangeOnlyTheirCallsFollowOpenGLAndShowInThePicture)
     const std::vector<std::uint8_t> unchangedPicture = picture;
     const int row = RowOf(unchanged, c.line, c.nth);
     ASSERT_GE(row, 0) << c.line;
-    std::string why;
-    ASSERT_TRUE(Apply(c, row, why)) << why;
+    ChangeRefusal why;
+    ASSERT_TRUE(Apply(c, row, why)) << EnglishText(why);
 
     // The changed frame: at every drawing line the recorded matrices are
     // OpenGL's; at the probed one, where the point lands.
@@ -255,8 +256,8 @@ TEST_F(CallChangesTest, AnAnimatedArgumentStaysAtTheValueSet)
     Tick();
     const std::vector<std::string> listing = RecordedFrame();
     const int row = RowOf(listing, "glRotatef(", 2);
-    std::string why;
-    ASSERT_TRUE(changes.SetArguments(changes.Layout(record), row, {120, 0, 1, 0}, why)) << why;
+    ChangeRefusal why;
+    ASSERT_TRUE(changes.SetArguments(changes.Layout(record), row, {120, 0, 1, 0}, why)) << EnglishText(why);
     double last = -1;
     for (int i = 0; i < 4; ++i) {
         state::Timer1Timer(DemoState);
@@ -277,44 +278,120 @@ TEST_F(CallChangesTest, SwapsMoveACallStepByStepAndBack)
     Select(ExampleItem::Fall33);
     const std::vector<std::string> unchanged = RecordedFrame();
     const int row = RowOf(unchanged, "glRotatef(", 0);  // then glScalef, glRotatef, glRotatef
-    std::string why;
-    ASSERT_TRUE(changes.Swap(changes.Layout(record), row, why)) << why;
+    ChangeRefusal why;
+    ASSERT_TRUE(changes.Swap(changes.Layout(record), row, why)) << EnglishText(why);
     RecordedFrame(&changes);
-    ASSERT_TRUE(changes.Swap(changes.Layout(record), row + 1, why)) << why;
+    ASSERT_TRUE(changes.Swap(changes.Layout(record), row + 1, why)) << EnglishText(why);
     std::vector<std::string> moved = RecordedFrame(&changes);
     const auto at = [](const std::vector<std::string>& lines, int r) { return Trimmed(lines[static_cast<std::size_t>(r)]); };
     EXPECT_EQ(at(moved, row), at(unchanged, row + 1));
     EXPECT_EQ(at(moved, row + 1), at(unchanged, row + 2));
     EXPECT_EQ(at(moved, row + 2), at(unchanged, row));
     EXPECT_EQ(changes.OrdinalOfRow(row + 2), row);
-    ASSERT_TRUE(changes.Swap(changes.Layout(record), row + 1, why)) << why;
+    ASSERT_TRUE(changes.Swap(changes.Layout(record), row + 1, why)) << EnglishText(why);
     RecordedFrame(&changes);
-    ASSERT_TRUE(changes.Swap(changes.Layout(record), row, why)) << why;
+    ASSERT_TRUE(changes.Swap(changes.Layout(record), row, why)) << EnglishText(why);
     EXPECT_TRUE(changes.Empty());
     EXPECT_EQ(RecordedFrame(&changes), unchanged);
     ExpectCleanGLState();
 }
 
-// What cannot be changed is refused with the reason, and nothing changes.
-TEST_F(CallChangesTest, RefusesWhatCannotBeChanged)
+// What cannot be changed is refused with the reason and the line it is
+// about, by the number the listing prints for that line (the line edited, or
+// the neighbour that blocks a move), and nothing changes. 5.22: its second
+// gluLookAt is followed by a push, its first translation by the cube.
+TEST_F(CallChangesTest, RefusesWhatCannotBeChangedNamingTheLine)
 {
     Select(ExampleItem::Fall31);
     const std::vector<std::string> listing = RecordedFrame();
     const FrameLayout layout = changes.Layout(record);
-    std::string why;
-    EXPECT_FALSE(changes.SetArguments(layout, RowOf(listing, "glViewport(", 0), {0, 0, 10, 10}, why));
-    EXPECT_EQ(why, "glViewport() cannot be changed");
-    EXPECT_FALSE(changes.SetOff(layout, RowOf(listing, "DrawColorCube(", 0), true, why));
-    EXPECT_EQ(why, "DrawColorCube() cannot be left out");
-    EXPECT_FALSE(changes.SetArguments(layout, RowOf(listing, "glTranslatef(", 0), {1, 2}, why));
-    EXPECT_EQ(why, "glTranslatef() takes 3 arguments, not 2");
-    EXPECT_FALSE(changes.SetArguments(layout, RowOf(listing, "glPushMatrix(", 0), {}, why));
-    EXPECT_EQ(why, "glPushMatrix() has no arguments");
-    // A translation cannot move past the drawing after it, nor a push.
-    EXPECT_FALSE(changes.Swap(layout, RowOf(listing, "glTranslatef(", 0), why));
-    EXPECT_EQ(why, "DrawColorCube() cannot be moved");
-    EXPECT_FALSE(changes.Swap(layout, RowOf(listing, "glPushMatrix(", 0), why));
-    EXPECT_FALSE(changes.Swap(layout, static_cast<int>(listing.size()) - 1, why));
-    EXPECT_FALSE(changes.SetOff(layout, static_cast<int>(listing.size()), true, why));
+    const int last = static_cast<int>(listing.size()) - 1;
+    // The number the listing prints in front of a row's line.
+    const auto printed = [&](int row) { return std::stoi(listing.at(static_cast<std::size_t>(row))); };
+    enum class Edit { Args, Off, Up, Down };
+    struct Refusal {
+        const char* what;
+        Edit edit;
+        int row;                   // the line edited
+        std::vector<double> args;  // Args
+        ChangeRefusal::Reason reason;
+        int named;                    // the line the refusal names
+        std::string english, german;  // after "line N: " and "Zeile N: "
+    };
+    const int viewport = RowOf(listing, "glViewport(", 0), cube = RowOf(listing, "DrawColorCube(", 0);
+    const int translate = RowOf(listing, "glTranslatef(", 0), push = RowOf(listing, "glPushMatrix(", 0);
+    const int lookAt = RowOf(listing, "gluLookAt(", 1);
+    ASSERT_EQ(cube, translate + 1);
+    ASSERT_EQ(Trimmed(listing.at(static_cast<std::size_t>(lookAt + 1))), "glPushMatrix()");
+    ASSERT_EQ(Trimmed(listing.at(static_cast<std::size_t>(translate - 1))), "glPushMatrix()");
+    // clang-format off
+    const std::vector<Refusal> refusals = {
+        {"viewport", Edit::Args, viewport, {0, 0, 10, 10}, ChangeRefusal::CannotChange, viewport,
+         "glViewport() cannot be changed", "glViewport() – Argumente nicht änderbar"},
+        {"drawing off", Edit::Off, cube, {}, ChangeRefusal::CannotLeaveOut, cube, "DrawColorCube() cannot be left out",
+         "DrawColorCube() – nicht ausschaltbar"},
+        {"two numbers for three", Edit::Args, translate, {1, 2}, ChangeRefusal::ArgumentCount, translate,
+         "glTranslatef() takes 3 arguments, not 2", ""},
+        {"four numbers for three", Edit::Args, translate, {1, 2, 3, 4}, ChangeRefusal::ArgumentCount, translate,
+         "glTranslatef() takes 3 arguments, not 4", ""},
+        {"no arguments", Edit::Args, push, {}, ChangeRefusal::NoArguments, push, "glPushMatrix() has no arguments",
+         "glPushMatrix() – hat keine Argumente"},
+        {"beyond a float", Edit::Args, translate, {1, 4e38, 0}, ChangeRefusal::TooLarge, translate,
+         "glTranslatef() argument 2 is too large (at most 3.4e+38)", ""},
+        {"not a number", Edit::Args, translate, {1, 0, std::nan("")}, ChangeRefusal::NotANumber, translate,
+         "glTranslatef() argument 3 'nan' is not a number", ""},
+        {"down past the cube", Edit::Down, translate, {}, ChangeRefusal::CannotMove, cube,
+         "DrawColorCube() cannot be moved", "DrawColorCube() – nicht über diesen Aufruf verschiebbar"},
+        {"down past a push", Edit::Down, lookAt, {}, ChangeRefusal::CannotMove, lookAt + 1,
+         "glPushMatrix() cannot be moved", "glPushMatrix() – nicht über diesen Aufruf verschiebbar"},
+        {"up past a push", Edit::Up, translate, {}, ChangeRefusal::CannotMove, translate - 1,
+         "glPushMatrix() cannot be moved", "glPushMatrix() – nicht über diesen Aufruf verschiebbar"},
+        {"the cube itself", Edit::Up, cube, {}, ChangeRefusal::CannotMove, cube, "DrawColorCube() cannot be moved",
+         "DrawColorCube() – nicht verschiebbar"},
+        {"a push itself", Edit::Down, push, {}, ChangeRefusal::CannotMove, push, "glPushMatrix() cannot be moved",
+         "glPushMatrix() – nicht verschiebbar"},
+        {"down from the last", Edit::Down, last, {}, ChangeRefusal::NoNeighbour, last, "no line after it to swap with",
+         "glPopMatrix() – keine Zeile darunter"},
+        {"up from the first", Edit::Up, 0, {}, ChangeRefusal::NoNeighbour, 0, "no line before it to swap with",
+         "glClearColor() – keine Zeile darüber"},
+    };
+    // clang-format on
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.what);
+        ChangeRefusal why;
+        const bool made = r.edit == Edit::Args  ? changes.SetArguments(layout, r.row, r.args, why)
+                          : r.edit == Edit::Off ? changes.SetOff(layout, r.row, true, why)
+                                                : changes.Move(layout, r.row, r.edit == Edit::Up, why);
+        EXPECT_FALSE(made);
+        EXPECT_EQ(why.reason, r.reason);
+        EXPECT_EQ(why.row, r.named);
+        const std::string number = std::to_string(printed(r.named));
+        EXPECT_EQ(EnglishText(why), "line " + number + ": " + r.english);
+        if (!r.german.empty()) {
+            EXPECT_EQ(GermanText(why), "Zeile " + number + ": " + r.german);
+        }
+    }
+    // The German reasons about typed arguments go beside their line: no number.
+    ChangeRefusal why;
+    ASSERT_FALSE(changes.SetArguments(layout, translate, {1, 2}, why));
+    EXPECT_EQ(GermanText(why), "3 Zahlen erwartet, nicht 2");
+    ASSERT_FALSE(changes.SetArguments(layout, translate, {}, why));
+    EXPECT_EQ(GermanText(why), "3 Zahlen erwartet");
+    ASSERT_FALSE(changes.SetArguments(layout, translate, {1, -1e39, 0}, why));
+    EXPECT_EQ(GermanText(why), "Zahl 2 zu groß (höchstens 3.4e+38)");
+    // Lines that are none: before the first, past the last.
+    ASSERT_FALSE(changes.SetOff(layout, -1, true, why));
+    EXPECT_EQ(EnglishText(why), "line 0 does not exist (lines start at 1)");
+    EXPECT_EQ(GermanText(why), "Zeile 0 gibt es nicht (die Zeilen beginnen bei 1)");
+    ASSERT_FALSE(changes.Swap(layout, last + 1, why));
+    const std::string count = std::to_string(listing.size());
+    EXPECT_EQ(EnglishText(why),
+              "line " + std::to_string(printed(last) + 1) + " does not exist (the listing has " + count + " lines)");
+    EXPECT_EQ(GermanText(why),
+              "Zeile " + std::to_string(printed(last) + 1) + " gibt es nicht (die Liste hat " + count + " Zeilen)");
     EXPECT_TRUE(changes.Empty());
+
+    // A double takes what a float cannot: gluLookAt far away is no refusal.
+    const int firstLookAt = RowOf(listing, "gluLookAt(", 0);
+    EXPECT_TRUE(changes.SetArguments(layout, firstLookAt, {1e39, 0, 0, 0, 0, 0, 0, 1, 0}, why)) << EnglishText(why);
 }

@@ -568,5 +568,5 @@ TEST(CallListing, NumbersToTheirDecimalsWithoutANegativeZero)
     call.viewport[2] = 300;
     call.viewport[3] = 400;
     call.matrixMode = GL_PROJECTION;
-    EXPECT_EQ(ViewportText(call), "Viewport: x 10, y 200,\nBreite 300, Höhe 400\nMatrixmodus: GL_PROJECTION");
+    EXPECT_EQ(ViewportText(call), "Viewport: x 10, y 200, Breite 300, Höhe 400\nMatrixmodus: GL_PROJECTION");
 }

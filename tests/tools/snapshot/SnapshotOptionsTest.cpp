@@ -103,8 +103,10 @@ TEST(SnapshotOptions, EachBadArgumentSaysWhatIsWrong)
         {"5.4 --out a.png --change 6:", "malformed change '6:' (expected LINE:ARGS, e.g. 20:3,1.1,1.1)"},
         {"5.4 --out a.png --change x:1", "malformed line 'x:1' (a line number of --explain)"},
         {"5.4 --out a.png --change", "--change needs LINE:ARGS"},
-        {"5.4 --out a.png --drop 0", "line '0' out of range (1 or more)"},
-        {"5.4 --out a.png --drop -2", "line '-2' out of range (1 or more)"},
+        {"5.4 --out a.png --drop 0", "--drop '0': line 0 does not exist (lines start at 1)"},
+        {"5.4 --out a.png --change 0:3,1,1", "--change '0:3,1,1': line 0 does not exist (lines start at 1)"},
+        {"5.4 --out a.png --swap -2", "--swap '-2': line -2 does not exist (lines start at 1)"},
+        {"5.4 --out a.png --drop 3000000000", "line '3000000000' out of range (1 to 2147483647)"},
         {"5.4 --out a.png --swap", "--swap needs a line number"},
     };
     for (const Case& c : cases) {
