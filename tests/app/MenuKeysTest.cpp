@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <vector>
@@ -337,6 +339,27 @@ TEST_F(MenuKeysTest, AccessKeysUnderlinedOnlyWithAltHeldOrTheBarOnTheKeyboard)
     EXPECT_FALSE(Underlined(Bar()));
     QTest::keyClick(form->Fall31bis, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Fall31bis->isVisible(); }, 2000));
+}
+
+// A click into the picture (a real one, through the X server: the window
+// system takes the keyboard to the window clicked) leaves the keyboard with
+// the control that had it, so that F10 and Escape come back to that control.
+TEST_F(MenuKeysTest, AClickIntoThePictureLeavesTheKeyboardWithTheControl)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    ASSERT_FALSE(xdotool.isEmpty()) << "xdotool is needed (./run test installs it)";
+    QLineEdit* field = form->Wert2->Edit();
+    FocusOn(field);
+    const QPoint at = form->ClientArea()->mapToGlobal(QPoint(form->ClientArea()->width() / 2, 40));
+    ASSERT_EQ(QProcess::execute(xdotool, {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}),
+              0);
+    QTest::qWait(300);
+    EXPECT_EQ(QGuiApplication::focusWindow(), form->windowHandle());
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    Key(Qt::Key_F10);
+    EXPECT_EQ(QApplication::focusWidget(), Bar());
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), field);
 }
 
 // The Pause key and F1 still work while the bar has the keyboard.
