@@ -12,7 +12,8 @@
 // style for the bar and its menus: the keyboard mode switched on whatever the
 // desktop's style says, the highlighted menu drawn while the bar has the
 // keyboard (the plain style draws it only while its menu is open), the
-// underlines shown only when asked for, and F10.
+// underlines only then and with Alt held (the plain style always draws them),
+// and F10.
 #pragma once
 
 #include <QPointer>
@@ -23,8 +24,9 @@ class QMenuBar;
 class MenuKeyStyle : public QProxyStyle {
     Q_OBJECT
 public:
-    // The style of the bar and its menus as they are now, the application's
-    // style otherwise; F10 in the bar's window. Owned by the bar's window.
+    // Gives the bar and the menus it has now this style (the application's
+    // style with the changes above), and F10 to the bar's window, which owns
+    // the style.
     static MenuKeyStyle* SetUp(QMenuBar* bar);
 
     // Whether the access keys are shown: Alt held, or the bar has the keyboard.
