@@ -1,5 +1,6 @@
 #include "WindowControls.h"
 
+#include "app/MenuKeys.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
 
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <string_view>
 
 QFont ArialPixels(int pixels)
 {
@@ -142,21 +144,40 @@ void WindowControls::CreateControls(QWidget* client)
     RaiseControls();
 }
 
+QString WithAccessKey(const char* latin1, char key)
+{
+    const std::string_view text(latin1);
+    const std::size_t at = AccessKeyAt(text, key);
+    QString marked;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const QChar c = QChar::fromLatin1(text[i]);
+        if (i == at) marked += u'&';
+        if (c == u'&') marked += u'&';
+        marked += c;
+    }
+    return marked;
+}
+
 void WindowControls::CreateMenu(QMenuBar* bar)
 {
     MainMenu1 = bar;
     MainMenu1->setFont(QApplication::font("QMenuBar"));
 
-    // The example menus and their items, as the table of the examples lists them.
+    // The example menus and their items, as the table of the examples lists
+    // them, each with its access key.
     for (const ExampleMenuInfo& m : kExampleMenus) {
-        QMenu* menu = MainMenu1->addMenu(QString::fromLatin1(m.Title));
+        QMenu* menu = MainMenu1->addMenu(WithAccessKey(m.Title, m.AccessKey));
         ExampleMenus[Index(m.Menu)] = menu;
         for (const ExampleInfo& e : kExamples)
-            if (e.Menu == m.Menu) ExampleItems[Index(e.Item)] = menu->addAction(QString::fromLatin1(e.MenuText));
+            if (e.Menu == m.Menu) ExampleItems[Index(e.Item)] = menu->addAction(WithAccessKey(e.MenuText, e.AccessKey));
     }
 
+    // The empty entry chooses nothing; the arrow keys pass over it.
     Fall51bis = MainMenu1->addAction(QString());
-    Ende1 = MainMenu1->addAction(QStringLiteral("Ende"));
+    Fall51bis->setEnabled(false);
+    Ende1 = MainMenu1->addAction(WithAccessKey(kEndEntry.Title, kEndEntry.AccessKey));
+
+    MenuKeys = MenuKeyStyle::SetUp(MainMenu1);
 }
 
 void WindowControls::PlaceControls(const ControlLayout& l)

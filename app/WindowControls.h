@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QList>
 #include <QRect>
+#include <QString>
 #include <QSize>
 
 #include <array>
@@ -24,6 +25,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QWidget;
+class MenuKeyStyle;
 class RadioGroup;
 class SpinEdit;
 
@@ -37,6 +39,11 @@ ControlLayout ComputeLayout(QSize outer);
 // "Arial" at a height of the given pixels, the font of the window and its controls.
 QFont ArialPixels(int pixels);
 
+// A caption of the table of the examples (Latin-1) as a menu shows it, with
+// its access key marked by "&" at the place that is underlined (AccessKeyAt);
+// an "&" of the caption itself is doubled, so that it shows as it is.
+QString WithAccessKey(const char* latin1, char key);
+
 class WindowControls {
 public:
     WindowControls() = default;
@@ -47,7 +54,8 @@ public:
     // a native window above the native picture window.
     void CreateControls(QWidget* client);
     // The example menus and their items as the table lists them, the empty
-    // sixth entry and "Ende".
+    // sixth entry and "Ende", with their access keys, and the menu bar's
+    // keyboard (MenuKeys).
     void CreateMenu(QMenuBar* bar);
     // The panels at the places of a layout.
     void PlaceControls(const ControlLayout& l);
@@ -77,6 +85,9 @@ public:
     // Every example menu and menu item, in the order of the table.
     std::array<QMenu*, kExampleMenuCount> ExampleMenus{};
     std::array<QAction*, kExampleCount> ExampleItems{};
+
+    // The menu bar from the keyboard: Alt, the access keys and F10.
+    MenuKeyStyle* MenuKeys = nullptr;
 
     RadioGroup* RadioGroup1 = nullptr;
     RadioGroup* RadioGroup2 = nullptr;

@@ -48,6 +48,18 @@ void OpenAndCloseMenu(TForm1* form, QMenu* menu)
 
 QString FromLatin1Source(const char* s) { return QString::fromLatin1(s); }
 
+// A menu's text as the screen shows it: without the "&" that marks its
+// access key ("&&" shows one "&").
+QString Shown(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 }  // namespace
 
 TEST_F(FormFixture, CaptionAndFonts)
@@ -426,14 +438,14 @@ TEST_F(FormFixture, MenuBarCaptionsInOrder)
     EXPECT_EQ(top[4], form->Fall41bis->menuAction());
     EXPECT_EQ(top[5], form->Fall51bis);
     EXPECT_EQ(top[6], form->Ende1);
-    EXPECT_EQ(form->Fall1bis->title(), QStringLiteral("Beispiele 5.4 + 5.7  ||"));
-    EXPECT_EQ(form->Fall11bis->title(), QStringLiteral("Beispiel 5.10+5.19  ||"));
-    EXPECT_EQ(form->Fall21bis->title(), QStringLiteral("Beispiele 5.20 + 5.21  ||"));
-    EXPECT_EQ(form->Fall31bis->title(), QStringLiteral("Beispiele 5.22 - 5.24  ||"));
-    EXPECT_EQ(form->Fall41bis->title(), QStringLiteral("Beispiel 5.25 ||"));
+    EXPECT_EQ(Shown(form->Fall1bis->title()), QStringLiteral("Beispiele 5.4 + 5.7  ||"));
+    EXPECT_EQ(Shown(form->Fall11bis->title()), QStringLiteral("Beispiel 5.10+5.19  ||"));
+    EXPECT_EQ(Shown(form->Fall21bis->title()), QStringLiteral("Beispiele 5.20 + 5.21  ||"));
+    EXPECT_EQ(Shown(form->Fall31bis->title()), QStringLiteral("Beispiele 5.22 - 5.24  ||"));
+    EXPECT_EQ(Shown(form->Fall41bis->title()), QStringLiteral("Beispiel 5.25 ||"));
     EXPECT_TRUE(form->Fall51bis->text().isEmpty());
     EXPECT_EQ(form->Fall51bis->menu(), nullptr);
-    EXPECT_EQ(form->Ende1->text(), QStringLiteral("Ende"));
+    EXPECT_EQ(Shown(form->Ende1->text()), QStringLiteral("Ende"));
 
     // "\xFC" is the u with diaeresis.
     const std::pair<QAction*, QString> items[] = {
@@ -453,7 +465,7 @@ TEST_F(FormFixture, MenuBarCaptionsInOrder)
                                         "rfeln bestehender rotierender W\xFC"
                                         "rfel)")},
     };
-    for (const auto& [action, caption] : items) EXPECT_EQ(action->text(), caption);
+    for (const auto& [action, caption] : items) EXPECT_EQ(Shown(action->text()), caption);
     EXPECT_EQ(form->Fall1bis->actions(), (QList<QAction*>{form->Fall1, form->Fall2}));
     EXPECT_EQ(form->Fall11bis->actions(), (QList<QAction*>{form->Fall11, form->Fall12}));
     EXPECT_EQ(form->Fall21bis->actions(), (QList<QAction*>{form->Fall21, form->Fall22}));
