@@ -130,11 +130,10 @@ void TForm1::CreatePicture()
     client = new QWidget(this);
     setCentralWidget(client);
 
-    // The picture: a native OpenGL window under everything else. A click
-    // into it leaves the keyboard with the control that has it, as the
-    // controls' focus stops and the menu bar's keys expect.
+    // The picture: a native OpenGL window under everything else; it takes
+    // no keyboard (see GLPicture), as the controls' focus stops and the menu
+    // bar's keys expect.
     DeviceContext = new GLPicture();
-    DeviceContext->setFlag(Qt::WindowDoesNotAcceptFocus);
     pictureContainer = QWidget::createWindowContainer(DeviceContext, client);
     pictureContainer->setAttribute(Qt::WA_NativeWindow);
     pictureContainer->setFocusPolicy(Qt::NoFocus);
