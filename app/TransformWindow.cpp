@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -192,7 +193,7 @@ void TransformWindow::Build()
     ShowDetails();
 }
 
-void TransformWindow::Place(bool framed)
+QRect TransformWindow::Placement(bool framed, bool kept) const
 {
     // Until the window manager has framed the window its frame is guessed;
     // once it has, the place is worked out again with the frame it has.
@@ -210,11 +211,34 @@ void TransformWindow::Place(bool framed)
         if (s == parentWidget()->screen()) main = static_cast<int>(screens.size());
         screens.push_back({{a.x(), a.y(), a.width(), a.height()}, s->devicePixelRatio()});
     }
-    const QRect kept = Settings().value(QStringLiteral("Transformationen/geometry")).toRect();
-    const PlaceRect r = kept.isValid()
-                            ? KeptPlacement({kept.x(), kept.y(), kept.width(), kept.height()}, screens, main, frame)
-                            : FirstPlacement(screens, main, frame);
-    setGeometry(r.x, r.y, r.width, r.height);
+    PlaceWish wish;
+    if (KeepFree) wish.keepFree = KeepFree();
+    wish.width = MatrixWidth();
+    // The buttons, a dozen lines of the listing and a matrix of the details
+    // at the normal size; the zoom wants more.
+    wish.height = 400 * FontPixels(zoomStep) / kFontPixels;
+    const QRect keptPlace = Settings().value(QStringLiteral("Transformationen/geometry")).toRect();
+    const PlaceRect r = kept && keptPlace.isValid()
+                            ? KeptPlacement({keptPlace.x(), keptPlace.y(), keptPlace.width(), keptPlace.height()},
+                                            screens, main, frame, wish)
+                            : FirstPlacement(screens, main, frame, wish);
+    return {r.x, r.y, r.width, r.height};
+}
+
+void TransformWindow::Place(bool framed, bool kept)
+{
+    const QRect r = Placement(framed, kept);
+    if (r != geometry()) setGeometry(r);
+}
+
+int TransformWindow::MatrixWidth() const
+{
+    // A matrix, the margins of the details' column, the scroll area's frame
+    // and its scroll bar, and the window's own margins.
+    const QMargins column = Details->widget()->layout()->contentsMargins();
+    const QMargins all = layout()->contentsMargins();
+    return Modelview->minimumWidth() + column.left() + column.right() + 2 * Details->frameWidth() +
+           Details->verticalScrollBar()->sizeHint().width() + all.left() + all.right();
 }
 
 void TransformWindow::SaveSettings() const
@@ -297,11 +321,19 @@ void TransformWindow::Toggle()
     const bool first = !Calls;
     if (first) Build();
     show();
+    // Placed again once the window manager has framed it, when its frame is
+    // larger than the guessed one on a side or leaves the screen: the window
+    // would reach beyond its room, over a part of the main window it leaves
+    // free or beyond the screen's edge.
     if (first)
         QTimer::singleShot(300, this, [this] {
             if (!isVisible()) return;
-            const QRect area = screen()->availableGeometry();
-            if (!area.contains(frameGeometry())) Place(true);
+            const QRect outer = frameGeometry(), inner = geometry();
+            const PlaceFrame guessed;
+            if (inner.left() - outer.left() > guessed.left || inner.top() - outer.top() > guessed.top ||
+                outer.right() - inner.right() > guessed.right || outer.bottom() - inner.bottom() > guessed.bottom ||
+                !screen()->availableGeometry().contains(outer))
+                Place(true);
         });
     emit Opened();
 }

@@ -86,6 +86,23 @@ TEST_F(TransformLessonTest, OpensAtTheRightEdgeWithinAThirdOfTheScreen)
     EXPECT_LE(Window()->minimumHeight(), 330);
 }
 
+// Opened with F1, it covers none of the main window's controls: not the
+// panels, not the value fields, not the menu bar's captions, and it stands
+// below the title bar; also once the window manager has framed it. There it
+// is wide enough for the four columns of a matrix.
+TEST_F(TransformLessonTest, OpensWhereItCoversNoneOfTheMainWindowsControls)
+{
+    Open();
+    EXPECT_TRUE(LeavesTheControlsFree(form, Window()));
+    // After the window manager's frame has come (and the window was placed
+    // again if it needed to be).
+    QTest::qWait(600);
+    EXPECT_TRUE(LeavesTheControlsFree(form, Window()));
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(Window()->frameGeometry()));
+    EXPECT_TRUE(MatrixColumnsInView(Window()));
+    EXPECT_GE(Window()->width(), Window()->MatrixWidth());
+}
+
 TEST_F(TransformLessonTest, PauseShowsInTheCaptionAndThePauseKeyHoldsTheClock)
 {
     EXPECT_EQ(form->windowTitle(), kCaption);
@@ -350,3 +367,4 @@ TEST_F(TransformLessonTest, ItsPlaceIsKeptForTheNextStart)
     EXPECT_EQ(next.geometry(), moved);
     next.hide();
 }
+
