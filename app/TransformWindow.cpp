@@ -168,8 +168,17 @@ void TransformWindow::Build()
     clock->addWidget(StepButton);
     clock->addStretch(1);
     clock->addWidget(Editor->ResetButton);
+    // With two screens: the listing on the screen without the picture (the
+    // teacher's laptop beside the projector) or beside the picture.
+    OtherScreen = new QCheckBox(QStringLiteral("Liste auf dem anderen Bildschirm"), this);
+    OtherScreen->setChecked(Settings().value(QStringLiteral("Transformationen/otherScreen"), true).toBool());
+    OtherScreen->setToolTip(
+        QStringLiteral("Aus: die Liste steht auf dem Bildschirm des Hauptfensters, neben dessen Bedienelementen"));
+    ShowScreenChoice();
+
     auto* more = new QHBoxLayout();
     more->addWidget(StateShown);
+    more->addWidget(OtherScreen);
     more->addStretch(1);
     more->addWidget(CopyButton);
     auto* all = new QVBoxLayout(this);
@@ -185,6 +194,13 @@ void TransformWindow::Build()
     connect(PauseButton, &QPushButton::clicked, this, &TransformWindow::PauseClicked);
     connect(StepButton, &QPushButton::clicked, this, &TransformWindow::StepClicked);
     connect(CopyButton, &QPushButton::clicked, this, &TransformWindow::CopyClick);
+    // The choice moves the window at once to where it opens with it.
+    connect(OtherScreen, &QCheckBox::toggled, this, [this](bool other) {
+        Settings().setValue(QStringLiteral("Transformationen/otherScreen"), other);
+        Place(isVisible(), false);
+    });
+    connect(qApp, &QGuiApplication::screenAdded, this, &TransformWindow::ShowScreenChoice);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TransformWindow::ShowScreenChoice);
 
     setMinimumSize(kPlaceMinWidth, kPlaceMinHeight);
     zoomStep = std::clamp(Settings().value(QStringLiteral("Transformationen/zoom"), 0).toInt(), kZoomMin, kZoomMax);
@@ -217,6 +233,7 @@ QRect TransformWindow::Placement(bool framed, bool kept) const
     // The buttons, a dozen lines of the listing and a matrix of the details
     // at the normal size; the zoom wants more.
     wish.height = 400 * FontPixels(zoomStep) / kFontPixels;
+    wish.otherScreen = OtherScreen->isChecked();
     const QRect keptPlace = Settings().value(QStringLiteral("Transformationen/geometry")).toRect();
     const PlaceRect r = kept && keptPlace.isValid()
                             ? KeptPlacement({keptPlace.x(), keptPlace.y(), keptPlace.width(), keptPlace.height()},
@@ -239,6 +256,11 @@ int TransformWindow::MatrixWidth() const
     const QMargins all = layout()->contentsMargins();
     return Modelview->minimumWidth() + column.left() + column.right() + 2 * Details->frameWidth() +
            Details->verticalScrollBar()->sizeHint().width() + all.left() + all.right();
+}
+
+void TransformWindow::ShowScreenChoice()
+{
+    if (OtherScreen) OtherScreen->setVisible(QGuiApplication::screens().size() > 1);
 }
 
 void TransformWindow::SaveSettings() const

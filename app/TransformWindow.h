@@ -13,7 +13,8 @@
 // and closed with it), stands where the placement (app/WindowPlacement)
 // puts it on first opening (beside the parts of the main window the main
 // window names, or on another screen) and where the user left it after
-// that, also in the next run (QSettings, with its zoom).
+// that, also in the next run (QSettings, with its zoom and the choice of
+// screen).
 #pragma once
 
 #include "app/WindowPlacement.h"
@@ -80,6 +81,9 @@ public:
     // Made when the window is first opened.
     QListWidget* Calls = nullptr;
     QCheckBox* StateShown = nullptr;  // "Zustand zeigen"
+    // "Liste auf dem anderen Bildschirm": shown with two screens or more;
+    // off, the window stands on the main window's screen.
+    QCheckBox* OtherScreen = nullptr;
     QLabel* MatrixCaption = nullptr;  // the heading of the details: the selected line in full
     QLabel* OwnCaption = nullptr;     // "Matrix davor", shown for a matrix call
     MatrixView* Before = nullptr;
@@ -124,6 +128,8 @@ private:
     // window manager gave it.
     QRect Placement(bool framed, bool kept = true) const;
     void Place(bool framed = false, bool kept = true);
+    // The choice of screen shown with two screens or more.
+    void ShowScreenChoice();
     void SaveSettings() const;
     void ApplyZoom();
     void ShowCalls();

@@ -368,3 +368,26 @@ TEST_F(TransformLessonTest, ItsPlaceIsKeptForTheNextStart)
     next.hide();
 }
 
+// The choice of screen is offered only with two screens or more, and kept
+// for the next start; the list on this screen stands beside the controls.
+TEST_F(TransformLessonTest, TheChoiceOfScreenIsOfferedWithTwoScreensAndKept)
+{
+    Open();
+    ASSERT_NE(Window()->OtherScreen, nullptr);
+    EXPECT_EQ(Window()->OtherScreen->isVisible(), QGuiApplication::screens().size() > 1);
+    EXPECT_TRUE(Window()->OtherScreen->isChecked());
+    Window()->OtherScreen->setChecked(false);
+    EXPECT_EQ(QSettings(QStringLiteral("wuerfelgeometrik"), QStringLiteral("wuerfelgeometrik"))
+                  .value(QStringLiteral("Transformationen/otherScreen"))
+                  .toBool(),
+              false);
+    // Placed anew on the main window's screen, beside its controls.
+    EXPECT_EQ(Window()->screen(), form->screen());
+    EXPECT_TRUE(LeavesTheControlsFree(form, Window()));
+    // The next start offers the choice as it was left.
+    TransformWindow next(form);
+    next.Toggle();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&next));
+    EXPECT_FALSE(next.OtherScreen->isChecked());
+    next.hide();
+}
