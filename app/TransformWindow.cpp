@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -167,8 +168,17 @@ void TransformWindow::Build()
     clock->addWidget(StepButton);
     clock->addStretch(1);
     clock->addWidget(Editor->ResetButton);
+    // With two screens: the listing on the screen without the picture (the
+    // teacher's laptop beside the projector) or beside the picture.
+    OtherScreen = new QCheckBox(QStringLiteral("Liste auf dem anderen Bildschirm"), this);
+    OtherScreen->setChecked(Settings().value(QStringLiteral("Transformationen/otherScreen"), true).toBool());
+    OtherScreen->setToolTip(
+        QStringLiteral("Aus: die Liste steht auf dem Bildschirm des Hauptfensters, neben dessen Bedienelementen"));
+    ShowScreenChoice();
+
     auto* more = new QHBoxLayout();
     more->addWidget(StateShown);
+    more->addWidget(OtherScreen);
     more->addStretch(1);
     more->addWidget(CopyButton);
     auto* all = new QVBoxLayout(this);
@@ -184,6 +194,13 @@ void TransformWindow::Build()
     connect(PauseButton, &QPushButton::clicked, this, &TransformWindow::PauseClicked);
     connect(StepButton, &QPushButton::clicked, this, &TransformWindow::StepClicked);
     connect(CopyButton, &QPushButton::clicked, this, &TransformWindow::CopyClick);
+    // The choice moves the window at once to where it opens with it.
+    connect(OtherScreen, &QCheckBox::toggled, this, [this](bool other) {
+        Settings().setValue(QStringLiteral("Transformationen/otherScreen"), other);
+        Place(isVisible(), false);
+    });
+    connect(qApp, &QGuiApplication::screenAdded, this, &TransformWindow::ShowScreenChoice);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TransformWindow::ShowScreenChoice);
 
     setMinimumSize(kPlaceMinWidth, kPlaceMinHeight);
     zoomStep = std::clamp(Settings().value(QStringLiteral("Transformationen/zoom"), 0).toInt(), kZoomMin, kZoomMax);
@@ -192,7 +209,7 @@ void TransformWindow::Build()
     ShowDetails();
 }
 
-void TransformWindow::Place(bool framed)
+QRect TransformWindow::Placement(bool framed, bool kept) const
 {
     // Until the window manager has framed the window its frame is guessed;
     // once it has, the place is worked out again with the frame it has.
@@ -210,11 +227,40 @@ void TransformWindow::Place(bool framed)
         if (s == parentWidget()->screen()) main = static_cast<int>(screens.size());
         screens.push_back({{a.x(), a.y(), a.width(), a.height()}, s->devicePixelRatio()});
     }
-    const QRect kept = Settings().value(QStringLiteral("Transformationen/geometry")).toRect();
-    const PlaceRect r = kept.isValid()
-                            ? KeptPlacement({kept.x(), kept.y(), kept.width(), kept.height()}, screens, main, frame)
-                            : FirstPlacement(screens, main, frame);
-    setGeometry(r.x, r.y, r.width, r.height);
+    PlaceWish wish;
+    if (KeepFree) wish.keepFree = KeepFree();
+    wish.width = MatrixWidth();
+    // The buttons, a dozen lines of the listing and a matrix of the details
+    // at the normal size; the zoom wants more.
+    wish.height = 400 * FontPixels(zoomStep) / kFontPixels;
+    wish.otherScreen = OtherScreen->isChecked();
+    const QRect keptPlace = Settings().value(QStringLiteral("Transformationen/geometry")).toRect();
+    const PlaceRect r = kept && keptPlace.isValid()
+                            ? KeptPlacement({keptPlace.x(), keptPlace.y(), keptPlace.width(), keptPlace.height()},
+                                            screens, main, frame, wish)
+                            : FirstPlacement(screens, main, frame, wish);
+    return {r.x, r.y, r.width, r.height};
+}
+
+void TransformWindow::Place(bool framed, bool kept)
+{
+    const QRect r = Placement(framed, kept);
+    if (r != geometry()) setGeometry(r);
+}
+
+int TransformWindow::MatrixWidth() const
+{
+    // A matrix, the margins of the details' column, the scroll area's frame
+    // and its scroll bar, and the window's own margins.
+    const QMargins column = Details->widget()->layout()->contentsMargins();
+    const QMargins all = layout()->contentsMargins();
+    return Modelview->minimumWidth() + column.left() + column.right() + 2 * Details->frameWidth() +
+           Details->verticalScrollBar()->sizeHint().width() + all.left() + all.right();
+}
+
+void TransformWindow::ShowScreenChoice()
+{
+    if (OtherScreen) OtherScreen->setVisible(QGuiApplication::screens().size() > 1);
 }
 
 void TransformWindow::SaveSettings() const
@@ -297,11 +343,19 @@ void TransformWindow::Toggle()
     const bool first = !Calls;
     if (first) Build();
     show();
+    // Placed again once the window manager has framed it, when its frame is
+    // larger than the guessed one on a side or leaves the screen: the window
+    // would reach beyond its room, over a part of the main window it leaves
+    // free or beyond the screen's edge.
     if (first)
         QTimer::singleShot(300, this, [this] {
             if (!isVisible()) return;
-            const QRect area = screen()->availableGeometry();
-            if (!area.contains(frameGeometry())) Place(true);
+            const QRect outer = frameGeometry(), inner = geometry();
+            const PlaceFrame guessed;
+            if (inner.left() - outer.left() > guessed.left || inner.top() - outer.top() > guessed.top ||
+                outer.right() - inner.right() > guessed.right || outer.bottom() - inner.bottom() > guessed.bottom ||
+                !screen()->availableGeometry().contains(outer))
+                Place(true);
         });
     emit Opened();
 }

@@ -11,10 +11,13 @@
 //
 // It belongs to the main window (a tool window of it: above it, minimised
 // and closed with it), stands where the placement (app/WindowPlacement)
-// puts it on first opening and where the user left it after that, also in the
-// next run (QSettings, with its zoom).
+// puts it on first opening (beside the parts of the main window the main
+// window names, or on another screen) and where the user left it after
+// that, also in the next run (QSettings, with its zoom and the choice of
+// screen).
 #pragma once
 
+#include "app/WindowPlacement.h"
 #include "render/record/CallChanges.h"
 #include "render/record/CallRecord.h"
 
@@ -52,6 +55,13 @@ public:
     // The heading of the copied text (what the frame shows), asked for when
     // copying; the main window sets it.
     std::function<std::string()> HeadingText;
+    // The parts of the main window it leaves free when it opens on the main
+    // window's screen (its title bar, menu bar and control panels), in
+    // screen coordinates, asked for when it is placed; the main window sets it.
+    std::function<std::vector<PlaceKeepFree>()> KeepFree;
+    // The client width at which the details show the four columns of a
+    // matrix without scrolling sideways, at the zoom in force.
+    int MatrixWidth() const;
     // What "Kopieren" copies: heading, numbered listing, and the selected
     // line's matrices and state (the snapshot tool's --explain writes the same).
     QString CopiedText() const;
@@ -71,6 +81,9 @@ public:
     // Made when the window is first opened.
     QListWidget* Calls = nullptr;
     QCheckBox* StateShown = nullptr;  // "Zustand zeigen"
+    // "Liste auf dem anderen Bildschirm": shown with two screens or more;
+    // off, the window stands on the main window's screen.
+    QCheckBox* OtherScreen = nullptr;
     QLabel* MatrixCaption = nullptr;  // the heading of the details: the selected line in full
     QLabel* OwnCaption = nullptr;     // "Matrix davor", shown for a matrix call
     MatrixView* Before = nullptr;
@@ -110,8 +123,13 @@ protected:
 
 private:
     void Build();
-    // Where it opens: with framed, for the frame the window manager gave it.
-    void Place(bool framed = false);
+    // Where it opens: where it was left (kept) or, without a kept place or
+    // with kept false, where it first opens. With framed, for the frame the
+    // window manager gave it.
+    QRect Placement(bool framed, bool kept = true) const;
+    void Place(bool framed = false, bool kept = true);
+    // The choice of screen shown with two screens or more.
+    void ShowScreenChoice();
     void SaveSettings() const;
     void ApplyZoom();
     void ShowCalls();

@@ -173,6 +173,7 @@ void TForm1::ConnectHandlers()
         FormPaint();
     });
     Transforms->HeadingText = [this] { return ListingHeading(DemoState, ticksSinceOpened); };
+    Transforms->KeepFree = [this] { return PartsToKeepFree(); };
     connect(Transforms, &TransformWindow::PauseClicked, this, &TForm1::PauseClick);
     connect(Transforms, &TransformWindow::StepClicked, this, &TForm1::StepClick);
     // Closed, it leaves no stopped clock and no change behind.
@@ -285,6 +286,23 @@ void TForm1::FitRestoredWindow()
     restoring = false;
     const QRect target(fitted.x, fitted.y, fitted.width, fitted.height);
     if (target != client) setGeometry(target);
+}
+
+std::vector<PlaceKeepFree> TForm1::PartsToKeepFree() const
+{
+    const auto global = [](const QWidget* w) {
+        const QPoint at = w->mapToGlobal(QPoint(0, 0));
+        return PlaceRect{at.x(), at.y(), w->width(), w->height()};
+    };
+    // The title bar with its buttons (the window manager's frame above the
+    // client area), the menu bar with its captions, and the value panel,
+    // which the teacher uses while reading the calls: always free. The
+    // panels at the left are covered only when there is no room beside them.
+    const QRect outer = frameGeometry(), inner = geometry();
+    std::vector<PlaceKeepFree> parts{{{outer.x(), outer.y(), outer.width(), inner.y() - outer.y()}, true},
+                                     {global(menuBar()), true}};
+    for (const QWidget* panel : Panels()) parts.push_back({global(panel), panel == Panel2});
+    return parts;
 }
 
 bool TForm1::focusNextPrevChild(bool next)

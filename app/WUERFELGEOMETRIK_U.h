@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/WindowControls.h"
+#include "app/WindowPlacement.h"
 #include "app/state/ClockPause.h"
 #include "app/state/DemoState.h"
 #include "render/record/CallChanges.h"
@@ -27,6 +28,11 @@ public:
 
     // Sets the geometry to the work area and shows the window maximised.
     void ShowMaximisedOnWorkArea();
+
+    // The parts of the window the window "Transformationen" leaves free when
+    // it opens beside them: the title bar, the menu bar and the control
+    // panels, in screen coordinates.
+    std::vector<PlaceKeepFree> PartsToKeepFree() const;
 
     // One frame into the picture; nothing without a usable context.
     void FormPaint();

@@ -86,6 +86,23 @@ TEST_F(TransformLessonTest, OpensAtTheRightEdgeWithinAThirdOfTheScreen)
     EXPECT_LE(Window()->minimumHeight(), 330);
 }
 
+// Opened with F1, it covers none of the main window's controls: not the
+// panels, not the value fields, not the menu bar's captions, and it stands
+// below the title bar; also once the window manager has framed it. There it
+// is wide enough for the four columns of a matrix.
+TEST_F(TransformLessonTest, OpensWhereItCoversNoneOfTheMainWindowsControls)
+{
+    Open();
+    EXPECT_TRUE(LeavesTheControlsFree(form, Window()));
+    // After the window manager's frame has come (and the window was placed
+    // again if it needed to be).
+    QTest::qWait(600);
+    EXPECT_TRUE(LeavesTheControlsFree(form, Window()));
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(Window()->frameGeometry()));
+    EXPECT_TRUE(MatrixColumnsInView(Window()));
+    EXPECT_GE(Window()->width(), Window()->MatrixWidth());
+}
+
 TEST_F(TransformLessonTest, PauseShowsInTheCaptionAndThePauseKeyHoldsTheClock)
 {
     EXPECT_EQ(form->windowTitle(), kCaption);
@@ -348,5 +365,29 @@ TEST_F(TransformLessonTest, ItsPlaceIsKeptForTheNextStart)
     next.Toggle();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&next));
     EXPECT_EQ(next.geometry(), moved);
+    next.hide();
+}
+
+// The choice of screen is offered only with two screens or more, and kept
+// for the next start; the list on this screen stands beside the controls.
+TEST_F(TransformLessonTest, TheChoiceOfScreenIsOfferedWithTwoScreensAndKept)
+{
+    Open();
+    ASSERT_NE(Window()->OtherScreen, nullptr);
+    EXPECT_EQ(Window()->OtherScreen->isVisible(), QGuiApplication::screens().size() > 1);
+    EXPECT_TRUE(Window()->OtherScreen->isChecked());
+    Window()->OtherScreen->setChecked(false);
+    EXPECT_EQ(QSettings(QStringLiteral("wuerfelgeometrik"), QStringLiteral("wuerfelgeometrik"))
+                  .value(QStringLiteral("Transformationen/otherScreen"))
+                  .toBool(),
+              false);
+    // Placed anew on the main window's screen, beside its controls.
+    EXPECT_EQ(Window()->screen(), form->screen());
+    EXPECT_TRUE(LeavesTheControlsFree(form, Window()));
+    // The next start offers the choice as it was left.
+    TransformWindow next(form);
+    next.Toggle();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&next));
+    EXPECT_FALSE(next.OtherScreen->isChecked());
     next.hide();
 }

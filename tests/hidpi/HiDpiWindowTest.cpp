@@ -3,6 +3,7 @@
 // resolution; the controls keep their logical places; and the snapshot tool
 // at --pixel-ratio 2 draws the very picture the screen shows.
 #include "FormFixture.h"
+#include "TransformWindowFixture.h"
 
 #include "app/GLPicture.h"
 #include "app/RadioGroup.h"
@@ -140,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, HiDpiSnapshot,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The window "Transformationen" at ratio 2 on a screen of 1920 x 1080 device
-// pixels: whole on the screen, no wider than a third of it, and its buttons
-// on it.
+// pixels: whole on the screen, wide enough for the four columns of a matrix
+// (a third of the screen is not), and its buttons on it.
 TEST_F(HiDpiWindow, TransformationenFitsTheScreen)
 {
     QTest::keyClick(form, Qt::Key_F1);
@@ -151,7 +152,7 @@ TEST_F(HiDpiWindow, TransformationenFitsTheScreen)
     ASSERT_EQ(screen->devicePixelRatio(), 2.0);
     const QRect area = screen->availableGeometry();
     EXPECT_TRUE(area.contains(w->frameGeometry()));
-    EXPECT_LE(w->width() * 2, area.width() * 2 / 3);
+    EXPECT_TRUE(MatrixColumnsInView(w));
     EXPECT_GE(w->width(), w->minimumWidth());
     for (QPushButton* b : {w->PauseButton, w->CopyButton})
         EXPECT_TRUE(area.contains(b->mapToGlobal(b->rect().bottomRight())));
@@ -161,4 +162,18 @@ TEST_F(HiDpiWindow, TransformationenFitsTheScreen)
     // Its smallest size fits a 1280 x 720 screen at this ratio.
     EXPECT_LE(w->minimumWidth() * 2, 1280 / 3);
     EXPECT_LE(w->minimumHeight() * 2, 720 - 80);
+}
+
+// At ratio 2 the window opened with F1 covers none of the main window's
+// controls either (at a third of the screen's width it covered the menus
+// "Beispiel 5.25" and "Ende" and the value panel), also once it is framed.
+TEST_F(HiDpiWindow, TransformationenCoversNoneOfTheControls)
+{
+    QTest::keyClick(form, Qt::Key_F1);
+    TransformWindow* w = form->Transforms;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_TRUE(LeavesTheControlsFree(form, w));
+    QTest::qWait(600);
+    EXPECT_TRUE(LeavesTheControlsFree(form, w));
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
 }
