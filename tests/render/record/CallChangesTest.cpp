@@ -5,6 +5,7 @@
 // changed part is drawn (probed at a point of that part, projected with
 // OpenGL's own matrices), and undoing gives back the very picture and record.
 #include "support/GLFixture.h"
+#include "support/TextLines.h"
 
 #include "render/record/CallChanges.h"
 #include "render/record/CallListing.h"
@@ -23,14 +24,6 @@
 using namespace testmath;
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // A listing's line without its number and indentation.
 std::string Trimmed(const std::string& line)
@@ -96,7 +89,7 @@ protected:
             const ChangeThisFrame changing(&record, with);
             Frame();
         }
-        return Lines(ListingText(record));
+        return TextLines(ListingText(record));
     }
 
     void Setup(const ChangeCase& c)

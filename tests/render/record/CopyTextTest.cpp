@@ -3,6 +3,7 @@
 // the state lines (grey in the window) marked "  — Zustand", and the
 // viewport on one line.
 #include "support/GLFixture.h"
+#include "support/TextLines.h"
 
 #include "render/record/CallChanges.h"
 #include "render/record/CallListing.h"
@@ -15,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // A line without its number and indentation.
 std::string CallPart(const std::string& line)
@@ -54,8 +47,8 @@ TEST_F(CopyTextTest, StateLinesMarkedAndTheOthersAsTheWindowListsThem)
     // Heading (ending in its line break), listing, details, each set off by an empty line.
     const std::size_t start = text.find("\n\n"), end = text.find("\n\n", start + 2);
     ASSERT_NE(end, std::string::npos) << text;
-    const std::vector<std::string> copied = Lines(text.substr(start + 2, end - start - 2));
-    const std::vector<std::string> shown = Lines(ListingText(record));
+    const std::vector<std::string> copied = TextLines(text.substr(start + 2, end - start - 2));
+    const std::vector<std::string> shown = TextLines(ListingText(record));
     ASSERT_EQ(copied.size(), record.Calls().size());
     ASSERT_EQ(shown.size(), copied.size());
     int marked = 0;
@@ -83,7 +76,7 @@ TEST_F(CopyTextTest, ViewportOnOneLineAtTheEndAndAtALine)
     ASSERT_EQ(record.Calls()[viewport].kind, RecordedKind::Viewport);
     for (const int row : {-1, viewport, viewport - 1}) {
         SCOPED_TRACE(row);
-        const std::vector<std::string> lines = Lines(CopyText("Kopf\n", record, row));
+        const std::vector<std::string> lines = TextLines(CopyText("Kopf\n", record, row));
         const auto at =
             std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Viewport:", 0) == 0; });
         ASSERT_NE(at, lines.end());
@@ -101,7 +94,7 @@ TEST_F(CopyTextTest, ViewportOnOneLineAtTheEndAndAtALine)
 TEST_F(CopyTextTest, ChangedLinesWithTheirNote)
 {
     CallChanges changes;
-    const std::vector<std::string> before = Lines(ListingText(record));
+    const std::vector<std::string> before = TextLines(ListingText(record));
     int scale = -1;
     for (std::size_t i = 0; i < before.size(); ++i)
         if (CallPart(before[i]).rfind("glScalef(", 0) == 0) scale = static_cast<int>(i);
@@ -113,8 +106,8 @@ TEST_F(CopyTextTest, ChangedLinesWithTheirNote)
         const ChangeThisFrame changing(&record, &changes);
         Frame();
     }
-    const std::vector<std::string> copied = Lines(CopyText("Kopf\n", record, -1, &changes));
-    const std::vector<std::string> shown = Lines(ListingText(record));
+    const std::vector<std::string> copied = TextLines(CopyText("Kopf\n", record, -1, &changes));
+    const std::vector<std::string> shown = TextLines(ListingText(record));
     ASSERT_GT(copied.size(), shown.size() + 2);
     const auto line = [&](int row) { return copied[static_cast<std::size_t>(row) + 2]; };
     EXPECT_EQ(line(scale), shown[static_cast<std::size_t>(scale)] + "  ← vorher glScalef(1.90, 1.10, 1.10)");
