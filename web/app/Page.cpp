@@ -3,8 +3,8 @@
 // examples are the desktop program's; this file only turns the page's calls
 // into them, as the Qt window (app/) does on the desktop.
 #include "web/app/FontTables.h"
+#include "web/app/PageState.h"
 
-#include "app/state/ClockPause.h"
 #include "app/state/DemoState.h"
 #include "app/state/Examples.h"
 #include "app/state/FrameInputs.h"
@@ -13,7 +13,6 @@
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
 #include "render/record/CallListing.h"
-#include "render/record/CallRecord.h"
 #include "web/gl/GLState.h"
 
 #include <emscripten/emscripten.h>
@@ -31,14 +30,13 @@ public:
     void SwapBuffers() override { wgl::Flush(); }
 };
 
-TClockPause pause;
-bool started = false;
-CallRecord record;
-bool recording = false;
-std::string listing;
-std::string scratch;
-
 }  // namespace
+
+PageState& Shared()
+{
+    static PageState shared;
+    return shared;
+}
 
 extern "C" {
 
@@ -58,8 +56,8 @@ EMSCRIPTEN_KEEPALIVE int wg_font_height(int which, double ratio)
 // The creation steps after "make the context current", once.
 EMSCRIPTEN_KEEPALIVE void wg_start(double ratio)
 {
-    if (started) return;
-    started = true;
+    if (Shared().started) return;
+    Shared().started = true;
     SetUpRendering(DemoState, ratio);
 }
 
@@ -68,7 +66,8 @@ EMSCRIPTEN_KEEPALIVE void wg_start(double ratio)
 EMSCRIPTEN_KEEPALIVE void wg_paint(int clientWidth, int clientHeight, int outerWidth, double ratio, int speed,
                                    int value1, int value2, int value3)
 {
-    if (!started) return;
+    PageState& page = Shared();
+    if (!page.started) return;
     FrameInputs in;
     in.ClientWidth = clientWidth;
     in.ClientHeight = clientHeight;
@@ -80,17 +79,17 @@ EMSCRIPTEN_KEEPALIVE void wg_paint(int clientWidth, int clientHeight, int outerW
     in.Value3 = value3;
     PageSurface surface;
     {
-        const RecordThisFrame recorded(recording ? &record : nullptr);
+        const RecordThisFrame recorded(page.recording ? &page.record : nullptr);
         FormPaint(DemoState, in, surface);
     }
-    if (recording) listing = ListingText(record);
+    if (page.recording) page.listing = ListingText(page.record);
 }
 
 // The timer's tick: true when the clock ran (and the page then paints).
-EMSCRIPTEN_KEEPALIVE int wg_timer() { return state::TimerTick(DemoState, pause) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int wg_timer() { return state::TimerTick(DemoState, Shared().pause) ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void wg_single_step() { state::SingleStep(DemoState); }
-EMSCRIPTEN_KEEPALIVE void wg_set_paused(int paused) { pause.Paused = paused != 0; }
-EMSCRIPTEN_KEEPALIVE int wg_paused() { return pause.Paused ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void wg_set_paused(int paused) { Shared().pause.Paused = paused != 0; }
+EMSCRIPTEN_KEEPALIVE int wg_paused() { return Shared().pause.Paused ? 1 : 0; }
 
 // ---------------------------------------------------------------- handlers
 
@@ -149,34 +148,5 @@ EMSCRIPTEN_KEEPALIVE const char* wg_example_number(int item)
     return item >= 0 && item < 10 ? kExamples[item].Number : "";
 }
 EMSCRIPTEN_KEEPALIVE int wg_example_id(int item) { return item >= 0 && item < 10 ? kExamples[item].Id : 0; }
-
-// ---------------------------------------------------------------- the listing (window Transformationen)
-
-EMSCRIPTEN_KEEPALIVE void wg_record(int on) { recording = on != 0; }
-// The listing of the last frame drawn while recording, UTF-8.
-EMSCRIPTEN_KEEPALIVE const char* wg_listing() { return listing.c_str(); }
-EMSCRIPTEN_KEEPALIVE int wg_listing_count() { return static_cast<int>(record.Calls().size()); }
-// Whether a line is a state call, listed muted and hidden with "Zustand zeigen" off.
-EMSCRIPTEN_KEEPALIVE int wg_listing_state(int row)
-{
-    const auto& calls = record.Calls();
-    return row >= 0 && row < static_cast<int>(calls.size()) && calls[static_cast<std::size_t>(row)].SetsState() ? 1 : 0;
-}
-// One line's call and what is in force there, as the desktop window shows
-// it, one item to a line: the call, the 16 cells of the modelview and then
-// of the projection matrix (row by row), then the viewport and matrix mode.
-EMSCRIPTEN_KEEPALIVE const char* wg_listing_line(int row)
-{
-    const auto& calls = record.Calls();
-    scratch.clear();
-    if (row < 0 || row >= static_cast<int>(calls.size())) return scratch.c_str();
-    const RecordedCall& c = calls[static_cast<std::size_t>(row)];
-    scratch = CallText(c) + "\n";
-    for (const Matrix4* m : {&c.modelview, &c.projection})
-        for (int r = 0; r < 4; ++r)
-            for (int col = 0; col < 4; ++col) scratch += MatrixCell(*m, r, col) + "\n";
-    scratch += ViewportText(c);
-    return scratch.c_str();
-}
 
 }  // extern "C"

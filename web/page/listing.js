@@ -13,6 +13,10 @@ var Listing = (function () {
 
   function $(id) { return document.getElementById(id); }
 
+  var int = 'number';
+  Page.calls({record: [null, [int]], listing: [int, []], listing_count: [int, []], listing_line: [int, [int]],
+              listing_state: [int, [int]]});
+
   function table(id) {
     var t = $(id);
     if (t.rows.length) return t;

@@ -33,23 +33,31 @@ var Page = (function () {
     return s;
   }
 
+  // The calls of Page.cpp each part of the page uses, declared by the part
+  // (Page.calls) and bound once the program has started.
+  var declared = {};
+  function calls(table) {
+    Object.keys(table).forEach(function (name) { declared[name] = table[name]; });
+    return core;
+  }
+
   function bind() {
-    var int = 'number', str = 'string';
-    var calls = {
-      glyph_table: [int, [int, int]], font_height: [int, [int, int]], start: [null, [int]],
-      paint: [null, [int, int, int, int, int, int, int, int]], timer: [int, []], single_step: [null, []],
-      set_paused: [null, [int]], paused: [int, []], radio_group1: [null, [int]], radio_group2: [null, [int]],
-      check_box1: [int, []], check_box2: [null, []], fall1: [null, [int]], fall_bis_value: [int, [int, int]],
-      current_example: [int, []], show_axes: [int, []], motion_enabled: [int, []], perspective: [int, []],
-      read_spin: [int, [str, int]], step_spin: [int, [int, int, int, int]], clamp_spin: [int, [int, int, int]],
-      menu_title: [int, [int]], example_menu: [int, [int]], example_text: [int, [int]],
-      example_number: [int, [int]], example_id: [int, [int]], record: [null, [int]], listing: [int, []],
-      listing_count: [int, []], listing_line: [int, [int]], listing_state: [int, [int]]
-    };
-    Object.keys(calls).forEach(function (name) {
-      core[name] = Module.cwrap('wg_' + name, calls[name][0], calls[name][1]);
+    Object.keys(declared).forEach(function (name) {
+      core[name] = Module.cwrap('wg_' + name, declared[name][0], declared[name][1]);
     });
   }
+
+  var int = 'number', str = 'string';
+  calls({
+    glyph_table: [int, [int, int]], font_height: [int, [int, int]], start: [null, [int]],
+    paint: [null, [int, int, int, int, int, int, int, int]], timer: [int, []], single_step: [null, []],
+    set_paused: [null, [int]], paused: [int, []], radio_group1: [null, [int]], radio_group2: [null, [int]],
+    check_box1: [int, []], check_box2: [null, []], fall1: [null, [int]], fall_bis_value: [int, [int, int]],
+    current_example: [int, []], show_axes: [int, []], motion_enabled: [int, []], perspective: [int, []],
+    read_spin: [int, [str, int]], step_spin: [int, [int, int, int, int]], clamp_spin: [int, [int, int, int]],
+    menu_title: [int, [int]], example_menu: [int, [int]], example_text: [int, [int]],
+    example_number: [int, [int]], example_id: [int, [int]]
+  });
 
   // ------------------------------------------------------------ the beep
 
@@ -604,6 +612,7 @@ var Page = (function () {
 
   return {
     start: start,
+    calls: calls,
     ready: false,
     core: core,
     paint: paint,

@@ -1,0 +1,21 @@
+// What the page's calls share: the clock's pause, whether the program has
+// started, and while the listing is open the record of each frame with the
+// changes tried on its calls.
+#pragma once
+
+#include "app/state/ClockPause.h"
+#include "render/record/CallChanges.h"
+#include "render/record/CallRecord.h"
+
+#include <string>
+
+struct PageState {
+    TClockPause pause;
+    bool started = false;
+    bool recording = false;
+    CallRecord record;
+    CallChanges changes;
+    std::string listing;  // the numbered lines of the last frame recorded, UTF-8
+};
+
+PageState& Shared();
