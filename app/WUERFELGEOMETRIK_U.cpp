@@ -337,7 +337,7 @@ void TForm1::FormPaint()
     // recorded and shown there.
     const bool listed = Transforms->Showing();
     // The changes tried belong to the example they were tried on.
-    if (Changes.Example != DemoState.CurrentExample) UndoChanges();
+    if (Changes.KeepFor(DemoState.CurrentExample)) ShowCaption();
     {
         const RecordThisFrame recording(listed ? &Record : nullptr);
         const ChangeThisFrame changing(listed ? &Record : nullptr, &Changes);

@@ -86,6 +86,14 @@ public:
     bool Empty() const { return calls.empty() && order.empty(); }
     // Undoes every change.
     void Clear();
+    // The changes belong to the example they were made on: shown another,
+    // they are undone. True when there were changes to undo.
+    bool KeepFor(int example)
+    {
+        if (Empty() || Example == example) return false;
+        Clear();
+        return true;
+    }
 
     // The frame's lines as the example makes them, from a record made with
     // these changes in force (or with none).

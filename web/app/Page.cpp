@@ -78,8 +78,13 @@ EMSCRIPTEN_KEEPALIVE void wg_paint(int clientWidth, int clientHeight, int outerW
     in.Value2 = value2;
     in.Value3 = value3;
     PageSurface surface;
+    page.changes.KeepFor(DemoState.CurrentExample);
+    // The changes tried apply to recorded frames: the listing's, and those
+    // of a state opened with changes while the listing is closed.
+    const bool recorded = page.recording || !page.changes.Empty();
     {
-        const RecordThisFrame recorded(page.recording ? &page.record : nullptr);
+        const RecordThisFrame recording(recorded ? &page.record : nullptr);
+        const ChangeThisFrame changing(recorded ? &page.record : nullptr, &page.changes);
         FormPaint(DemoState, in, surface);
     }
     if (page.recording) page.listing = ListingText(page.record);
