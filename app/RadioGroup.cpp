@@ -1,5 +1,7 @@
 #include "RadioGroup.h"
 
+#include "app/state/ControlLayout.h"
+
 #include <QButtonGroup>
 #include <QRadioButton>
 
@@ -32,14 +34,13 @@ int RadioGroup::Count() const { return static_cast<int>(group->buttons().size())
 void RadioGroup::resizeEvent(QResizeEvent* event)
 {
     QGroupBox::resizeEvent(event);
-    // The items share the height below the caption evenly, one column.
-    const int top = 19, bottom = 2, left = 8;
+    // The items share the height below the caption evenly, one column
+    // (RadioRowAt), each button upright in the middle of its row.
     const int n = Count();
-    if (n == 0) return;
-    const int rowHeight = (height() - top - bottom) / n;
     for (int i = 0; i < n; ++i) {
         QRadioButton* b = Item(i);
-        const int h = std::min(b->sizeHint().height(), rowHeight);
-        b->setGeometry(left, top + i * rowHeight + (rowHeight - h) / 2, width() - left - 4, h);
+        const RadioRow row = RadioRowAt(height(), n, i);
+        const int h = std::min(b->sizeHint().height(), row.Height);
+        b->setGeometry(kRadioItemLeft, row.Top + (row.Height - h) / 2, width() - kRadioItemLeft - kRadioItemRight, h);
     }
 }

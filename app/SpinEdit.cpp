@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QToolButton>
 
+#include <string_view>
+
 SpinLineEdit::SpinLineEdit(QWidget* parent) : QLineEdit(parent)
 {
     connect(this, &SpinLineEdit::KeyRefused, this, [] { QApplication::beep(); });
@@ -56,20 +58,16 @@ bool IsEditingShortcut(const QKeyEvent& e)
 bool SpinLineEdit::AcceptsKey(const QKeyEvent& event)
 {
     const int key = event.key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return false;
-    if (IsModifierKey(key) || IsEditingShortcut(event)) return true;
-    // With Ctrl, Alt or Meta held a key types nothing: a character key is
-    // refused, a key without one (cursor keys, Home, End, F-keys) passes.
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return !(key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis);
-    const QString text = event.text();
-    if (text.isEmpty()) return true;
-    if (text.size() == 1 && text.at(0).unicode() < 0x20) return true;   // Backspace, Escape, Tab
-    if (text.size() == 1 && text.at(0).unicode() == 0x7F) return true;  // Delete
-    if (text == QLocale().decimalPoint()) return true;
-    for (const QChar c : text)
-        if (!(c >= u'0' && c <= u'9') && c != u'+' && c != u'-') return false;
-    return true;
+    const QByteArray text = event.text().toUtf8();
+    const QByteArray decimal = QLocale().decimalPoint().toUtf8();
+    FieldKey k;
+    k.Enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    k.Modifier = IsModifierKey(key);
+    k.EditingShortcut = IsEditingShortcut(event);
+    k.CommandHeld = (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    k.CharacterKey = key >= Qt::Key_Space && key <= Qt::Key_ydiaeresis;
+    k.Text = std::string_view(text.constData(), static_cast<std::size_t>(text.size()));
+    return FieldAcceptsKey(k, std::string_view(decimal.constData(), static_cast<std::size_t>(decimal.size())));
 }
 
 void SpinLineEdit::keyPressEvent(QKeyEvent* event)
@@ -91,11 +89,10 @@ void SpinLineEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     switch (event->reason()) {
-    case Qt::ActiveWindowFocusReason:  // another program or window became active
-    case Qt::PopupFocusReason:         // a context menu or other pop-up opened
-    case Qt::MenuBarFocusReason:       // the menu bar took the keyboard
-        return;
-    default: emit FocusLeft();
+    case Qt::ActiveWindowFocusReason: emit FocusLeft(FocusGoes::ToOtherWindow); break;
+    case Qt::PopupFocusReason: emit FocusLeft(FocusGoes::ToPopUp); break;
+    case Qt::MenuBarFocusReason: emit FocusLeft(FocusGoes::ToMenuBar); break;
+    default: emit FocusLeft(FocusGoes::ToControl);
     }
 }
 
@@ -129,11 +126,10 @@ void SpinEdit::SetValue(std::int64_t v) { edit->setText(QString::number(range.Cl
 
 void SpinEdit::Step(int delta) { SetValue(StepSpinValue(Value(), delta, range)); }
 
-void SpinEdit::CheckValue()
+void SpinEdit::CheckValue(FocusGoes to)
 {
-    if (!range.HasRange()) return;
     const std::int32_t v = Value();
-    if (v < range.Min || v > range.Max) SetValue(v);
+    if (RewritesOnLeaving(range, v, to)) SetValue(v);
 }
 
 void SpinEdit::resizeEvent(QResizeEvent*)

@@ -2,7 +2,9 @@
 // at its right end, and an optional range (a minimum and maximum that differ).
 #pragma once
 
+#include "app/state/FieldKeys.h"
 #include "app/state/SpinText.h"
+#include "app/state/ValueFields.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -17,18 +19,15 @@ class SpinLineEdit : public QLineEdit {
 public:
     explicit SpinLineEdit(QWidget* parent = nullptr);
 
-    // True when a typed key may reach the field: the digits, the signs, the
-    // locale's decimal separator, keys without a character (cursor keys, Home,
-    // End, Backspace, Delete, Escape) and the editing shortcuts (select all,
-    // copy, cut, paste, undo, redo). Every other key, Enter among them, and
-    // every letter typed with Ctrl, Alt or Meta, is refused with a beep.
+    // True when a typed key may reach the field (FieldAcceptsKey, with the
+    // locale's decimal separator); a refused key beeps.
     static bool AcceptsKey(const QKeyEvent& event);
 
 signals:
     void StepRequested(int delta);
-    // Another control of the window took the keyboard focus. A window that
-    // loses the activation, or a pop-up menu that opens, is not that.
-    void FocusLeft();
+    // The keyboard left the field, for another control, window, a pop-up
+    // or the menu bar.
+    void FocusLeft(FocusGoes to);
     // A typed key was refused (the field beeps).
     void KeyRefused();
 
@@ -62,7 +61,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CheckValue();
+    // The leaving rule (RewritesOnLeaving).
+    void CheckValue(FocusGoes to);
 
     SpinLineEdit* edit;
     QToolButton* up;

@@ -419,17 +419,10 @@ void TForm1::Fall1Click()
         if (s == ExampleAction(e.Item)) state::Fall1Click(DemoState, e.Item);
 }
 
-void TForm1::SetValues(const ValueReset& v)
-{
-    Wert1->SetValue(v.Wert1);
-    Wert2->SetValue(v.Wert2);
-    Wert3->SetValue(v.Wert3);
-}
-
-void TForm1::Fall1bisClick() { SetValues(state::FallBisValues(ExampleMenu::Fall1bis)); }
-void TForm1::Fall11bisClick() { SetValues(state::FallBisValues(ExampleMenu::Fall11bis)); }
-void TForm1::Fall21bisClick() { SetValues(state::FallBisValues(ExampleMenu::Fall21bis)); }
-void TForm1::Fall31bisClick() { SetValues(state::FallBisValues(ExampleMenu::Fall31bis)); }
-void TForm1::Fall41bisClick() { SetValues(state::FallBisValues(ExampleMenu::Fall41bis)); }
+void TForm1::Fall1bisClick() { WriteMenuStartValues(ExampleMenu::Fall1bis); }
+void TForm1::Fall11bisClick() { WriteMenuStartValues(ExampleMenu::Fall11bis); }
+void TForm1::Fall21bisClick() { WriteMenuStartValues(ExampleMenu::Fall21bis); }
+void TForm1::Fall31bisClick() { WriteMenuStartValues(ExampleMenu::Fall31bis); }
+void TForm1::Fall41bisClick() { WriteMenuStartValues(ExampleMenu::Fall41bis); }
 
 void TForm1::Ende1Click() { close(); }

@@ -89,7 +89,6 @@ private:
     void ConnectHandlers();
     void FormCreate();
     void FormDestroy();
-    void SetValues(const ValueReset& v);
     // Pause and single step from the window "Transformationen" (and the
     // Pause key); the caption shows a held clock.
     void PauseClick();

@@ -3,6 +3,10 @@
 #include "app/MenuKeys.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
+#include "app/state/ControlCaptions.h"
+#include "app/state/ExampleChoice.h"
+#include "app/state/FocusCycle.h"
+#include "app/state/ValueFields.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,11 +40,22 @@ void MakePanel(QFrame* f)
     f->setAutoFillBackground(true);
 }
 
+QRect ToQRect(const PanelRect& r) { return QRect(r.Left, r.Top, r.Width, r.Height); }
+
+ControlLayout ToControlLayout(const PanelLayout& p)
+{
+    return {ToQRect(p.Panel1), ToQRect(p.Panel2), ToQRect(p.RadioGroup1), ToQRect(p.RadioGroup2)};
+}
+
 // The controls as the design places them, each made, placed and set in that
 // order.
-RadioGroup* NewRadioGroup(const QString& title, const QStringList& items, QWidget* parent, const QRect& at)
+QString Caption(PanelControl c) { return QString::fromLatin1(ControlCaption(c)); }
+
+RadioGroup* NewRadioGroup(const RadioGroupCaptions& captions, QWidget* parent, const QRect& at)
 {
-    auto* g = new RadioGroup(title, items, parent);
+    QStringList items;
+    for (const char* item : captions.Items) items << QString::fromLatin1(item);
+    auto* g = new RadioGroup(QString::fromLatin1(captions.Title), items, parent);
     g->setGeometry(at);
     g->SetItemIndex(0);
     QPalette p = g->palette();
@@ -58,79 +73,62 @@ QFrame* NewPanel(QWidget* parent, const QRect& at)
     return f;
 }
 
-QLabel* NewLabel(const QString& text, QWidget* parent, QPoint at)
+QLabel* NewLabel(PanelControl c, QWidget* parent)
 {
-    auto* l = new QLabel(text, parent);
-    l->move(at);
+    auto* l = new QLabel(Caption(c), parent);
+    const PanelRect& at = PlaceOf(c).At;
+    l->move(at.Left, at.Top);
     return l;
 }
 
-SpinEdit* NewSpinEdit(QWidget* parent, const QRect& at, int value)
+SpinEdit* NewSpinEdit(ValueField field, PanelControl c, QWidget* parent)
 {
+    const ValueFieldInfo& info = FieldInfo(field);
     auto* e = new SpinEdit(parent);
-    e->setGeometry(at);
-    e->SetValue(value);
+    e->setGeometry(ToQRect(PlaceOf(c).At));
+    e->SetRange(info.Range.Min, info.Range.Max);
+    e->SetValue(info.Start);
     return e;
 }
 
-QCheckBox* NewCheckBox(const QString& text, QWidget* parent, const QRect& at, bool checked)
+QCheckBox* NewCheckBox(PanelControl c, QWidget* parent, bool checked)
 {
-    auto* c = new QCheckBox(text, parent);
-    c->setGeometry(at);
-    c->setChecked(checked);
-    return c;
+    auto* box = new QCheckBox(Caption(c), parent);
+    box->setGeometry(ToQRect(PlaceOf(c).At));
+    box->setChecked(checked);
+    return box;
 }
 
 }  // namespace
 
-ControlLayout ComputeLayout(QSize outer)
-{
-    const int H = outer.height(), W = outer.width();
-    ControlLayout l;
-    l.Panel1.setSize(QSize(201, 89));
-    l.Panel2.setSize(QSize(193, 145));
-    l.RadioGroup1.setSize(QSize(201, 105));
-    l.RadioGroup2.setSize(QSize(201, 57));
-    l.Panel1.moveTopLeft(
-        QPoint(25, H - (l.RadioGroup2.height() + 70 + 10 + l.RadioGroup1.height() + 10 + l.Panel1.height())));
-    l.Panel2.moveTopLeft(QPoint(W - (l.Panel2.width() + 25), H - (l.Panel2.height() + 70)));
-    l.RadioGroup1.moveTopLeft(QPoint(25, H - (l.RadioGroup2.height() + 70 + 10 + l.RadioGroup1.height())));
-    l.RadioGroup2.moveTopLeft(QPoint(25, H - (l.RadioGroup2.height() + 70)));
-    return l;
-}
+ControlLayout ComputeLayout(QSize outer) { return ToControlLayout(LayoutPanels(outer.width(), outer.height())); }
 
 void WindowControls::CreateControls(QWidget* client)
 {
     const QFont controlFont = ArialPixels(13);
 
-    RadioGroup1 = NewRadioGroup(
-        QStringLiteral("Bewegungen"),
-        {QStringLiteral("keine Bewegung"), QStringLiteral("Bewegung, x-Achse"), QStringLiteral("Bewegung, y-Achse"),
-         QStringLiteral("Bewegung, z-Achse"), QStringLiteral("Bewegung, alle Achsen")},
-        client, {24, 496, 201, 105});
-    RadioGroup2 = NewRadioGroup(QStringLiteral("Projektionsart"),
-                                {QStringLiteral("Perspektivprojektion"), QStringLiteral("Parallelprojektion")}, client,
-                                {24, 608, 201, 57});
+    const ControlLayout design = ToControlLayout(DesignPanels());
+    RadioGroup1 = NewRadioGroup(MotionGroup(), client, design.RadioGroup1);
+    RadioGroup2 = NewRadioGroup(ProjectionGroup(), client, design.RadioGroup2);
 
-    Panel1 = NewPanel(client, {24, 400, 201, 89});
-    Label1 = NewLabel(QStringLiteral("Geschwindigkeit"), Panel1, {80, 33});
-    SpinEdit1 = NewSpinEdit(Panel1, {8, 31, 65, 26}, 1);
-    CheckBox1 = NewCheckBox(QStringLiteral("Koordinatenachsen ein / aus"), Panel1, {8, 8, 185, 17}, false);
-    CheckBox2 = NewCheckBox(QStringLiteral("Bewegung aus / ein"), Panel1, {8, 64, 169, 17}, true);
+    Panel1 = NewPanel(client, design.Panel1);
+    Label1 = NewLabel(PanelControl::Label1, Panel1);
+    SpinEdit1 = NewSpinEdit(ValueField::SpinEdit1, PanelControl::SpinEdit1, Panel1);
+    CheckBox1 = NewCheckBox(PanelControl::CheckBox1, Panel1, kAxesBoxChecked);
+    CheckBox2 = NewCheckBox(PanelControl::CheckBox2, Panel1, kMotionBoxChecked);
 
-    Panel2 = NewPanel(client, {800, 528, 193, 145});
-    Label2 = NewLabel(QStringLiteral("Value1= "), Panel2, {16, 48});
-    Label4 = NewLabel(QStringLiteral("Value3="), Panel2, {16, 112});
-    Label3 = NewLabel(QStringLiteral("Value2="), Panel2, {16, 80});
-    Wert1 = NewSpinEdit(Panel2, {120, 48, 65, 26}, 0);
-    Wert1->SetRange(-20, 6);
-    Wert2 = NewSpinEdit(Panel2, {120, 80, 65, 26}, 0);
-    Wert3 = NewSpinEdit(Panel2, {120, 112, 65, 26}, 0);
+    Panel2 = NewPanel(client, design.Panel2);
+    Label2 = NewLabel(PanelControl::Label2, Panel2);
+    Label4 = NewLabel(PanelControl::Label4, Panel2);
+    Label3 = NewLabel(PanelControl::Label3, Panel2);
+    Wert1 = NewSpinEdit(ValueField::Wert1, PanelControl::Wert1, Panel2);
+    Wert2 = NewSpinEdit(ValueField::Wert2, PanelControl::Wert2, Panel2);
+    Wert3 = NewSpinEdit(ValueField::Wert3, PanelControl::Wert3, Panel2);
 
-    Panel = new QLabel(QStringLiteral("Panel"), Panel2);
+    Panel = new QLabel(QString::fromLatin1(ControlCaption(PanelControl::Caption)), Panel2);
     MakePanel(Panel);
     Panel->setAlignment(Qt::AlignCenter);
-    Panel->setGeometry(16, 16, 169, 25);
+    Panel->setGeometry(ToQRect(PlaceOf(PanelControl::Caption).At));
 
     // Every control in the 13-pixel Arial; labels size themselves to their text.
     for (QWidget* w : Panels()) {
@@ -213,27 +211,64 @@ void WindowControls::PlaceControlsForRatio(qreal ratio)
 
 void WindowControls::SetTabOrder()
 {
+    // Every item of a radio group, the text part of a spin field.
     QList<QWidget*> order;
-    for (RadioGroup* g : {RadioGroup1, RadioGroup2})
-        for (int i = 0; i < g->Count(); ++i) order << g->Item(i);
-    order << SpinEdit1->Edit() << CheckBox1 << CheckBox2 << Wert1->Edit() << Wert2->Edit() << Wert3->Edit();
+    for (QWidget* stop : FocusStops()) {
+        if (auto* g = qobject_cast<RadioGroup*>(stop))
+            for (int i = 0; i < g->Count(); ++i) order << g->Item(i);
+        else if (auto* field = qobject_cast<SpinEdit*>(stop))
+            order << field->Edit();
+        else
+            order << stop;
+    }
     for (int i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+QWidget* WindowControls::StopWidget(FocusStop stop) const
+{
+    switch (stop) {
+    case FocusStop::RadioGroup1: return RadioGroup1;
+    case FocusStop::RadioGroup2: return RadioGroup2;
+    case FocusStop::SpinEdit1: return SpinEdit1;
+    case FocusStop::CheckBox1: return CheckBox1;
+    case FocusStop::CheckBox2: return CheckBox2;
+    case FocusStop::Wert1: return Wert1;
+    case FocusStop::Wert2: return Wert2;
+    case FocusStop::Wert3: return Wert3;
+    }
+    return nullptr;
 }
 
 QList<QWidget*> WindowControls::FocusStops() const
 {
-    return {RadioGroup1, RadioGroup2, SpinEdit1, CheckBox1, CheckBox2, Wert1, Wert2, Wert3};
+    QList<QWidget*> stops;
+    for (std::size_t i = 0; i < kFocusStopCount; ++i) stops << StopWidget(static_cast<FocusStop>(i));
+    return stops;
 }
 
 void WindowControls::MoveFocus(QWidget* current, bool next)
 {
     const QList<QWidget*> stops = FocusStops();
-    qsizetype at = -1;
+    int at = kNoStop;
     for (qsizetype i = 0; i < stops.size() && at < 0; ++i)
-        if (current && (stops[i] == current || stops[i]->isAncestorOf(current))) at = i;
-    const qsizetype n = stops.size();
-    const qsizetype to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
-    QWidget* target = stops[to];
+        if (current && (stops[i] == current || stops[i]->isAncestorOf(current))) at = static_cast<int>(i);
+    QWidget* target = StopWidget(NextFocusStop(at, next));
     if (auto* g = qobject_cast<RadioGroup*>(target)) target = g->Item(std::max(g->ItemIndex(), 0));
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+SpinEdit* WindowControls::Field(ValueField field) const
+{
+    switch (field) {
+    case ValueField::SpinEdit1: return SpinEdit1;
+    case ValueField::Wert1: return Wert1;
+    case ValueField::Wert2: return Wert2;
+    case ValueField::Wert3: return Wert3;
+    }
+    return nullptr;
+}
+
+void WindowControls::WriteMenuStartValues(ExampleMenu menu)
+{
+    OpenExampleMenu(menu, [this](ValueField f, std::int32_t v) { Field(f)->SetValue(v); });
 }

@@ -7,7 +7,10 @@
 // How they are wired to the handlers is in WUERFELGEOMETRIK_U.cpp.
 #pragma once
 
+#include "app/state/ControlLayout.h"
 #include "app/state/Examples.h"
+#include "app/state/FocusCycle.h"
+#include "app/state/ValueFields.h"
 
 #include <QFont>
 #include <QList>
@@ -30,7 +33,7 @@ class RadioGroup;
 class SpinEdit;
 
 // Places of the four moved controls, in client coordinates, for a window whose
-// outer size (frame, title bar and menu bar included) is outer.
+// outer size (frame, title bar and menu bar included) is outer (LayoutPanels).
 struct ControlLayout {
     QRect Panel1, Panel2, RadioGroup1, RadioGroup2;
 };
@@ -68,15 +71,23 @@ public:
 
     // The four panels over the picture, in the order they are raised.
     std::array<QWidget*, 4> Panels() const;
-    // The keyboard's stops in Tab order: each radio group once (at its
-    // selected item), then the speed field, the two check boxes and the
-    // three value fields.
+    // The keyboard's stops in Tab order (FocusCycle): each radio group once
+    // (at its selected item), then the speed field, the two check boxes and
+    // the three value fields.
     QList<QWidget*> FocusStops() const;
+    // The widget of a stop.
+    QWidget* StopWidget(FocusStop stop) const;
     // The order Qt's own focus chain gives the controls' widgets.
     void SetTabOrder();
     // Tab (next) or Shift+Tab: the focus to the next or previous stop from
-    // the widget that has it, in a cycle.
+    // the widget that has it, in a cycle (NextFocusStop).
     void MoveFocus(QWidget* current, bool next);
+
+    // The spin field of a value field.
+    SpinEdit* Field(ValueField field) const;
+    // Opening a top-level example menu: its start values to the value
+    // fields (OpenExampleMenu).
+    void WriteMenuStartValues(ExampleMenu menu);
 
     // The menu item of an example, and a top-level example menu.
     QAction* ExampleAction(ExampleItem item) const { return ExampleItems[Index(item)]; }

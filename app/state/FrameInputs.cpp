@@ -1,5 +1,7 @@
 #include "FrameInputs.h"
 
+#include "app/state/ExampleChoice.h"
+
 void TakeValues(FrameInputs& in, const ValueReset& v)
 {
     in.Value1 = v.Wert1;
@@ -9,6 +11,12 @@ void TakeValues(FrameInputs& in, const ValueReset& v)
 
 void ChooseExample(TDemoState& s, FrameInputs& in, ExampleItem item)
 {
-    TakeValues(in, state::FallBisValues(state::MenuOf(item)));
-    state::Fall1Click(s, item);
+    ChooseFromMenu(s, item, [&in](ValueField f, std::int32_t v) {
+        switch (f) {
+        case ValueField::SpinEdit1: in.Speed = v; break;
+        case ValueField::Wert1: in.Value1 = v; break;
+        case ValueField::Wert2: in.Value2 = v; break;
+        case ValueField::Wert3: in.Value3 = v; break;
+        }
+    });
 }

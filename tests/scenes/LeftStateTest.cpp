@@ -14,11 +14,11 @@ namespace {
 
 using V4 = std::array<float, 4>;
 
-const V4 kGrey{0.5f, 0.5f, 0.5f, 1}, kGreen{0, 1, 0, 1}, kRed{1, 0, 0, 1}, kMagenta{1, 0, 1, 1}, kBlack{0, 0, 0, 1},
+constexpr V4 kGrey{0.5f, 0.5f, 0.5f, 1}, kGreen{0, 1, 0, 1}, kRed{1, 0, 0, 1}, kMagenta{1, 0, 1, 1}, kBlack{0, 0, 0, 1},
     kOlive{0.3f, 0.3f, 0, 1}, kWhite{1, 1, 1, 1};
 
 // Entry values no example chooses.
-const V4 kEntryAmbient{0.11f, 0.22f, 0.33f, 1}, kEntryDiffuse{0.44f, 0.55f, 0.66f, 1},
+constexpr V4 kEntryAmbient{0.11f, 0.22f, 0.33f, 1}, kEntryDiffuse{0.44f, 0.55f, 0.66f, 1},
     kEntrySpecular{0.77f, 0.88f, 0.99f, 1}, kEntryLight1Diffuse{0.3f, 0.6f, 0.9f, 1};
 constexpr float kEntryLineWidth = 5, kEntryPointSize = 6;
 
@@ -34,7 +34,7 @@ struct Left {
 };
 
 // clang-format off
-const Left kTable[] = {
+constexpr Left kTable[] = {
     // 5.4, 5.7: lighting on
     {.item = ExampleItem::Fall1, .lighting = true},
     {.item = ExampleItem::Fall2, .lighting = true},
@@ -64,6 +64,8 @@ const Left kTable[] = {
     {.item = ExampleItem::Fall41, .lighting = false, .shade = GL_FLAT, .frontMode = GL_FILL, .backMode = GL_FILL},
 };
 // clang-format on
+static_assert(std::size(kTable) == kExampleCount && CoversEveryExampleInOrder(kTable, &Left::item),
+              "one row for each example of the table, in its order");
 
 void PrintTo(const Left& l, std::ostream* os) { *os << ExampleTestName(l.item); }
 

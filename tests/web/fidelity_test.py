@@ -16,18 +16,19 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from browser import Browser, Server  # noqa: E402
+from examples import example_list  # noqa: E402
 from picture import difference, snapshot  # noqa: E402
 
-EXAMPLES = ['5.4', '5.7', '5.10', '5.19', '5.20', '5.21', '5.22', '5.23', '5.24', '5.25']
 LIMIT = 0.1  # percent
 
 MOTION_NAMES = {'none': 'keine', 'x': 'x', 'y': 'y', 'z': 'z', 'all': 'alle'}
 
 
-def cases():
-    """(name, examples in the order chosen, settings, ticks)."""
+def cases(numbers):
+    """(name, examples in the order chosen, settings, ticks), for the examples
+    of the table (their numbers, in its order)."""
     out = []
-    for e in EXAMPLES:
+    for e in numbers:
         out.append(('%s' % e, [e], {'motion': 'all'}, 12))
         out.append(('%s-axes' % e, [e], {'motion': 'y', 'axes': True}, 9))
         out.append(('%s-parallel' % e, [e], {'motion': 'x', 'parallel': True}, 15))
@@ -81,7 +82,7 @@ def logical_size(s):
     return 1920 // ratio, 1040 // ratio
 
 
-def page_picture(browser, server, examples, s, ticks):
+def page_picture(browser, server, menus, examples, s, ticks):
     width, height = logical_size(s)
     ratio = s.get('ratio', 1)
     browser.client_size(server, width, height, s.get('ratio_before', ratio))
@@ -91,10 +92,7 @@ def page_picture(browser, server, examples, s, ticks):
         browser.wait_for("document.getElementById('picture').width === %d" % (width * ratio))
     # The later examples of a chain are chosen from their menus, as a user does.
     for e in examples[1:]:
-        menu = browser.evaluate("(function(){var n=%r;for(var i=0;i<10;++i)"
-                                "if(Module.UTF8ToString(Page.core.example_number(i))===n)"
-                                "return Page.core.example_menu(i);})()" % e)
-        browser.click('#menubar button[data-menu="%d"]' % menu)
+        browser.click('#menubar button[data-menu="%d"]' % menus[e])
         browser.click('.dropdown button[data-example="%s"]' % e)
     if 'values' in s:
         browser.evaluate("(function(v){['Wert1','Wert2','Wert3'].forEach(function(f,k){"
@@ -112,15 +110,17 @@ def main():
     o = ap.parse_args()
     if o.keep:
         os.makedirs(o.keep, exist_ok=True)
+    table = example_list(o.snapshot)
+    menus = {e.number: e.menu for e in table}
     server = Server(o.site)
     browser = Browser()
     failed = []
     try:
-        for name, examples, s, ticks in cases():
+        for name, examples, s, ticks in cases([e.number for e in table]):
             if o.only and o.only != name:
                 continue
             desktop = snapshot(o.snapshot, snapshot_args(examples, s, ticks), *logical_size(s))
-            page = page_picture(browser, server, examples, s, ticks)
+            page = page_picture(browser, server, menus, examples, s, ticks)
             count, share, box, mask = difference(desktop, page)
             verdict = 'ok' if share <= LIMIT else 'TOO MANY'
             print('%-24s %7d pixels %.4f %%  differ in %s  %s' % (name, count, share, box, verdict), flush=True)

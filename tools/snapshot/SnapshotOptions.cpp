@@ -62,6 +62,8 @@ std::string SnapshotUsage()
            "                       glPushMatrix, glPopMatrix, gluLookAt, gluPerspective, glOrtho, glFrustum), by the\n"
            "                       lines of the frame with the changes given before them; they apply to the frames\n"
            "                       written, and --explain lists the changed calls\n"
+           "  --list-examples      print the examples, one line each, tab-separated: number, id, menu index (0 for\n"
+           "                       the first menu), short name, menu item and menu title (UTF-8); then exit\n"
            "  --help               this text\n"
            "  --version            the version\n";
 }

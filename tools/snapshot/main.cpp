@@ -1,6 +1,7 @@
 // Renders frames of the program offscreen with the very same core and writes
 // the last one as a PNG, or with --frames a numbered PNG of each of a run of
 // ticks: pictures of the examples for slides, animations and tests.
+#include "ExampleList.h"
 #include "OutputFiles.h"
 #include "SnapshotOptions.h"
 #include "SnapshotProgress.h"
@@ -116,6 +117,10 @@ int main(int argc, char** argv)
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
             std::fputs(SnapshotUsage().c_str(), stdout);
+            return 0;
+        }
+        if (a == "--list-examples") {
+            std::fputs(ExampleListText().c_str(), stdout);
             return 0;
         }
         if (a == "--version") {

@@ -104,12 +104,12 @@ EMSCRIPTEN_KEEPALIVE int wg_check_box1() { return state::CheckBox1Click(DemoStat
 EMSCRIPTEN_KEEPALIVE void wg_check_box2() { state::CheckBox2Click(DemoState); }
 EMSCRIPTEN_KEEPALIVE void wg_fall1(int item)
 {
-    if (item >= 0 && item < 10) state::Fall1Click(DemoState, static_cast<ExampleItem>(item));
+    if (item >= 0 && item < static_cast<int>(kExampleCount)) state::Fall1Click(DemoState, static_cast<ExampleItem>(item));
 }
 // The value a top-level example menu writes to Wert1 (0), Wert2 (1) or Wert3 (2).
 EMSCRIPTEN_KEEPALIVE int wg_fall_bis_value(int menu, int field)
 {
-    if (menu < 0 || menu >= 5) return 0;
+    if (menu < 0 || menu >= static_cast<int>(kExampleMenuCount)) return 0;
     const ValueReset v = state::FallBisValues(static_cast<ExampleMenu>(menu));
     return field == 0 ? v.Wert1 : field == 1 ? v.Wert2 : v.Wert3;
 }
@@ -138,20 +138,20 @@ EMSCRIPTEN_KEEPALIVE int wg_clamp_spin(double value, int min, int max)
 
 EMSCRIPTEN_KEEPALIVE const char* wg_menu_title(int menu)
 {
-    return menu >= 0 && menu < 5 ? kExampleMenus[menu].Title : "";
+    return menu >= 0 && menu < static_cast<int>(kExampleMenuCount) ? kExampleMenus[menu].Title : "";
 }
 EMSCRIPTEN_KEEPALIVE int wg_example_menu(int item)
 {
-    return item >= 0 && item < 10 ? static_cast<int>(kExamples[item].Menu) : -1;
+    return item >= 0 && item < static_cast<int>(kExampleCount) ? static_cast<int>(kExamples[item].Menu) : -1;
 }
 EMSCRIPTEN_KEEPALIVE const char* wg_example_text(int item)
 {
-    return item >= 0 && item < 10 ? kExamples[item].MenuText : "";
+    return item >= 0 && item < static_cast<int>(kExampleCount) ? kExamples[item].MenuText : "";
 }
 EMSCRIPTEN_KEEPALIVE const char* wg_example_number(int item)
 {
-    return item >= 0 && item < 10 ? kExamples[item].Number : "";
+    return item >= 0 && item < static_cast<int>(kExampleCount) ? kExamples[item].Number : "";
 }
-EMSCRIPTEN_KEEPALIVE int wg_example_id(int item) { return item >= 0 && item < 10 ? kExamples[item].Id : 0; }
+EMSCRIPTEN_KEEPALIVE int wg_example_id(int item) { return item >= 0 && item < static_cast<int>(kExampleCount) ? kExamples[item].Id : 0; }
 
 }  // extern "C"

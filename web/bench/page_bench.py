@@ -8,7 +8,10 @@ Mesa llvmpipe, as the desktop benchmark measures it (its offscreen run,
 wuerfelgeometrik-bench --child-offscreen); then the frames the page really
 shows in five seconds of its running clock (10 a second when it keeps up).
 
-    page_bench.py SITE_DIR DESKTOP_BENCH [--frames N] [--examples 5.4,5.23]
+    page_bench.py SITE_DIR DESKTOP_BENCH [--frames N] [--examples 5.4,5.23] [--snapshot TOOL]
+
+The examples are those the snapshot tool lists (--list-examples; by default
+the wuerfelgeometrik-snapshot beside DESKTOP_BENCH).
 
 The desktop benchmark needs an X display (xvfb-run where there is none).
 """
@@ -21,8 +24,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
 
 from browser import Browser, Server  # noqa: E402
-
-EXAMPLES = ['5.4', '5.7', '5.10', '5.19', '5.20', '5.21', '5.22', '5.23', '5.24', '5.25']
+from examples import example_list  # noqa: E402
 
 MEASURE = """(function (n) {
   var gl = document.getElementById('picture').getContext('webgl2');
@@ -57,8 +59,12 @@ def main():
     ap.add_argument('site')
     ap.add_argument('bench')
     ap.add_argument('--frames', type=int, default=40)
-    ap.add_argument('--examples', default=','.join(EXAMPLES))
+    ap.add_argument('--examples', help='comma-separated numbers (default: every example the snapshot tool lists)')
+    ap.add_argument('--snapshot', help='the snapshot tool (default: the one beside DESKTOP_BENCH)')
     o = ap.parse_args()
+    if not o.examples:
+        tool = o.snapshot or os.path.join(os.path.dirname(os.path.abspath(o.bench)), 'wuerfelgeometrik-snapshot')
+        o.examples = ','.join(e.number for e in example_list(tool))
     server = Server(o.site)
     browser = Browser()
     rows = []

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -143,10 +145,11 @@ TEST(StateHandlers, ProjectionAxesAndExamples)
     EXPECT_FALSE(state::CheckBox1Click(s));
     EXPECT_FALSE(s.ShowAxes);
 
-    const std::pair<ExampleItem, int> items[] = {
+    constexpr std::pair<ExampleItem, int> items[] = {
         {ExampleItem::Fall1, 1},   {ExampleItem::Fall2, 2},   {ExampleItem::Fall11, 11}, {ExampleItem::Fall12, 12},
         {ExampleItem::Fall21, 21}, {ExampleItem::Fall22, 22}, {ExampleItem::Fall31, 31}, {ExampleItem::Fall32, 32},
         {ExampleItem::Fall33, 33}, {ExampleItem::Fall41, 41}};
+    static_assert(std::size(items) == kExampleCount, "one row for each example of the table");
     for (const auto& [item, id] : items) {
         state::Fall1Click(s, item);
         EXPECT_EQ(s.CurrentExample, id);
@@ -168,12 +171,13 @@ TEST(StateHandlers, ProjectionAxesAndExamples)
 // 5.22 to 5.24, 5.25.
 TEST(StateHandlers, EachItemHangsInItsMenu)
 {
-    const std::pair<ExampleItem, ExampleMenu> items[] = {
+    constexpr std::pair<ExampleItem, ExampleMenu> items[] = {
         {ExampleItem::Fall1, ExampleMenu::Fall1bis},   {ExampleItem::Fall2, ExampleMenu::Fall1bis},
         {ExampleItem::Fall11, ExampleMenu::Fall11bis}, {ExampleItem::Fall12, ExampleMenu::Fall11bis},
         {ExampleItem::Fall21, ExampleMenu::Fall21bis}, {ExampleItem::Fall22, ExampleMenu::Fall21bis},
         {ExampleItem::Fall31, ExampleMenu::Fall31bis}, {ExampleItem::Fall32, ExampleMenu::Fall31bis},
         {ExampleItem::Fall33, ExampleMenu::Fall31bis}, {ExampleItem::Fall41, ExampleMenu::Fall41bis}};
+    static_assert(std::size(items) == kExampleCount, "one row for each example of the table");
     for (const auto& [item, menu] : items) EXPECT_EQ(state::MenuOf(item), menu) << "item " << static_cast<int>(item);
 }
 

@@ -3,6 +3,7 @@
 // with their arguments, indented by the pushes; at every drawing line the
 // recorded matrices and viewport are those OpenGL holds at that moment; and
 // recording changes nothing of the frame.
+#include "support/ExampleNames.h"
 #include "support/GLFixture.h"
 
 #include "gltools/GLTools.h"
@@ -236,6 +237,15 @@ void PrintTo(const MatrixCase& c, std::ostream* os)
     *os << "item " << static_cast<int>(c.item) << (c.parallel ? ", parallel" : "");
 }
 
+// Every example, each in one projection at least (5.19 in both).
+constexpr MatrixCase kMatrixCases[] = {
+    {ExampleItem::Fall1, false},  {ExampleItem::Fall2, true},   {ExampleItem::Fall11, false},
+    {ExampleItem::Fall12, false}, {ExampleItem::Fall12, true},  {ExampleItem::Fall21, false},
+    {ExampleItem::Fall22, true},  {ExampleItem::Fall31, false}, {ExampleItem::Fall32, true},
+    {ExampleItem::Fall33, false}, {ExampleItem::Fall41, true},
+};
+static_assert(CoversEveryExampleInOrder(kMatrixCases, &MatrixCase::item), "every example of the table, in its order");
+
 class CallRecordMatrices : public CallRecordTest, public ::testing::WithParamInterface<MatrixCase> {};
 
 namespace {
@@ -308,12 +318,7 @@ TEST_P(CallRecordMatrices, EqualOpenGLsAtEveryDrawingLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, CallRecordMatrices,
-    ::testing::Values(MatrixCase{ExampleItem::Fall1, false}, MatrixCase{ExampleItem::Fall2, true},
-                      MatrixCase{ExampleItem::Fall11, false}, MatrixCase{ExampleItem::Fall12, false},
-                      MatrixCase{ExampleItem::Fall12, true}, MatrixCase{ExampleItem::Fall21, false},
-                      MatrixCase{ExampleItem::Fall22, true}, MatrixCase{ExampleItem::Fall31, false},
-                      MatrixCase{ExampleItem::Fall32, true}, MatrixCase{ExampleItem::Fall33, false},
-                      MatrixCase{ExampleItem::Fall41, true}),
+    ::testing::ValuesIn(kMatrixCases),
     [](const ::testing::TestParamInfo<MatrixCase>& info) {
         return "Item" + std::to_string(static_cast<int>(info.param.item)) + (info.param.parallel ? "Parallel" : "");
     });

@@ -4,6 +4,7 @@
 // the first frame after another example left its state behind, it is what
 // OpenGL itself holds there. For each matrix call the matrix before it times
 // its own matrix is the matrix after it.
+#include "support/ExampleNames.h"
 #include "support/GLFixture.h"
 
 #include "render/record/CallListing.h"
@@ -81,6 +82,7 @@ constexpr Drawn kAllExamples[] = {
     {ExampleItem::Fall33, 1, 2, "RobotWire"},      {ExampleItem::Fall33, 0, 1, "RobotSolid"},
     {ExampleItem::Fall41, 3, 2, "CubeOfCubes"},
 };
+static_assert(CoversEveryExampleInOrder(kAllExamples, &Drawn::item), "every example of the table, in its order");
 
 }  // namespace
 
