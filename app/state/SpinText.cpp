@@ -17,22 +17,29 @@ std::int32_t SpinRange::Clamp(std::int64_t v) const
 
 std::int32_t ReadSpinText(std::string_view text, std::int32_t fieldMin)
 {
+    std::int32_t value = 0;
+    return SpinTextValue(text, value) ? value : fieldMin;
+}
+
+bool SpinTextValue(std::string_view text, std::int32_t& value)
+{
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
-    if (i == text.size()) return fieldMin;
+    if (i == text.size()) return false;
     const std::int64_t limit = negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
     std::int64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (c < '0' || c > '9') return fieldMin;
+        if (c < '0' || c > '9') return false;
         magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > limit) return fieldMin;
+        if (magnitude > limit) return false;
     }
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    return true;
 }
 
 std::int32_t StepSpinValue(std::int32_t reading, int delta, const SpinRange& range)

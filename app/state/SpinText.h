@@ -15,6 +15,8 @@ struct SpinRange {
 // The integer spelt by text (an optional sign and decimal digits, within
 // 32 bits); anything else gives the field's minimum.
 std::int32_t ReadSpinText(std::string_view text, std::int32_t fieldMin);
+// The same reading: false for a text that spells no such integer.
+bool SpinTextValue(std::string_view text, std::int32_t& value);
 
 // The value after an up (+1) or down (-1) step from the current reading,
 // limited to the range (and, without one, to 32 bits).

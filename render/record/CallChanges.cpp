@@ -213,6 +213,14 @@ bool CallChanges::Move(const FrameLayout& layout, int row, bool up, ChangeRefusa
     return true;
 }
 
+std::vector<CallChanges::Made> CallChanges::MadeCalls() const
+{
+    std::vector<Made> made;
+    for (const auto& [ordinal, c] : calls)
+        made.push_back({ordinal, c.kind, c.off, c.hasArgs ? std::vector<double>(c.args, c.args + c.count) : std::vector<double>()});
+    return made;
+}
+
 const ChangeNote* CallChanges::NoteAt(int row) const
 {
     for (const ChangeNote& n : notes)

@@ -119,6 +119,17 @@ public:
 
     // The place in the frame of the call made at row.
     int OrdinalOfRow(int row) const;
+    // The calls changed, by their place in the frame: left out (a push or
+    // pop pair at its push) or made with the arguments set (none: not set).
+    // With OrdinalOfRow it says everything the changes hold (ListedChanges.h
+    // writes it as listed changes again).
+    struct Made {
+        int ordinal = 0;
+        RecordedKind kind{};
+        bool off = false;
+        std::vector<double> args;
+    };
+    std::vector<Made> MadeCalls() const;
     // What the changes made of the record's line row in the frame drawn last
     // with them; null where they made nothing of it.
     const ChangeNote* NoteAt(int row) const;

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The page's pictures against the desktop program's: each example plain,
-with the axes and in parallel projection, the robot as wire model and
-chains of examples whose state carries over, each after the same ticks of
+with the axes and in parallel projection, the robot as wire model, chains
+of examples whose state carries over and changes tried on the calls (from
+the page's address and the tool's options), each after the same ticks of
 the clock at 1920 x 1040. At most 0.1 % of the pixels may differ (a channel
 off by more than 8). Prints the share of each picture and where its pixels
 differ; with --keep DIR writes the page's pictures and the masks there.
@@ -22,6 +23,18 @@ from picture import difference, snapshot  # noqa: E402
 LIMIT = 0.1  # percent
 
 MOTION_NAMES = {'none': 'keine', 'x': 'x', 'y': 'y', 'z': 'z', 'all': 'alle'}
+# The snapshot tool's options of changes and the address's words of the same meaning.
+CHANGE_WORDS = {'--change': 'aendern', '--drop': 'aus', '--swap': 'tauschen'}
+
+# Changes tried on the calls (by the lines of the tool's --explain): the
+# page's opened from its address, the tool's from its options.
+CHANGED = [
+    ('5.4-scale-changed', '5.4', 'all', [('--change', '20:3,1.1,1.1')]),
+    ('5.10-push-dropped', '5.10', 'y', [('--drop', '30')]),
+    ('5.7-translate-rotate-swapped', '5.7', 'all', [('--swap', '19')]),
+    ('5.10-lookat-changed', '5.10', 'x', [('--change', '25:0,5,5,0,0,0,0,1,0')]),
+    ('5.24-perspective-changed', '5.24', 'z', [('--change', '6:30,1.2,1,100'), ('--swap', '24')]),
+]
 
 
 def cases(numbers):
@@ -46,6 +59,8 @@ def cases(numbers):
     # The page moved from a screen of ratio 1 to one of ratio 2 (or zoomed):
     # the picture of a page opened there.
     out.append(('5.21-ratio-1-then-2', ['5.21'], {'motion': 'x', 'axes': True, 'ratio': 2, 'ratio_before': 1}, 6))
+    for name, e, motion, changes in CHANGED:
+        out.append((name, [e], {'motion': motion, 'changes': changes}, 12))
     return out
 
 
@@ -63,6 +78,8 @@ def snapshot_args(examples, s, ticks):
         args += ['--values', ','.join(map(str, s['values']))]
     if 'ratio' in s:
         args += ['--pixel-ratio', str(s['ratio'])]
+    for option, value in s.get('changes', []):
+        args += [option, value]
     return args
 
 
@@ -74,6 +91,8 @@ def page_address(examples, s):
         p.append('projektion=parallel')
     if 'speed' in s:
         p.append('tempo=%d' % s['speed'])
+    for option, value in s.get('changes', []):
+        p.append(CHANGE_WORDS[option] + '=' + value)
     return 'index.html?' + '&'.join(p)
 
 
@@ -126,6 +145,14 @@ def main():
             print('%-24s %7d pixels %.4f %%  differ in %s  %s' % (name, count, share, box, verdict), flush=True)
             if share > LIMIT:
                 failed.append(name)
+            if 'changes' in s:
+                # The changes show: the tool's picture without them differs.
+                plain = dict(s, changes=[])
+                unchanged = snapshot(o.snapshot, snapshot_args(examples, plain, ticks), *logical_size(s))
+                changed_share = difference(desktop, unchanged)[1]
+                print('%-24s the changes alter %.4f %% of the pixels' % (name, changed_share), flush=True)
+                if changed_share <= 10 * LIMIT:
+                    failed.append(name + ' (unchanged)')
             if o.keep:
                 page.save(os.path.join(o.keep, name + '-page.png'))
                 desktop.save(os.path.join(o.keep, name + '-desktop.png'))

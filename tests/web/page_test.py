@@ -2,8 +2,9 @@
 """The page as a user works it, in headless chromium: the menu, a value field
 typed into and left, the radio items, the check boxes, the Tab cycle, F1 and
 the listing (line for line the snapshot tool's --explain), addresses with
-parameters (good and bad), the copied address, the end; and that the page
-logs no console error meanwhile.
+parameters (good and bad) and changes, the address following the state,
+the copied address, the end; and that the page logs no console error
+meanwhile.
 
     page_test.py SITE_DIR SNAPSHOT_TOOL
 """
@@ -18,6 +19,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from browser import Browser, Server  # noqa: E402
+from picture import difference  # noqa: E402
 
 SITE = None
 SNAPSHOT = None
@@ -304,6 +306,77 @@ class PageTest(unittest.TestCase):
         image = self.b.pixels()
         self.assertEqual(image.getpixel((2, 2)), PALE_YELLOW)
         self.assertGreater(sum(1 for p in image.getdata() if p == (0, 0, 0)), 100)  # the black title
+
+    def test_address_follows_the_state_in_place(self):
+        self.open('?beispiel=5.4', paused=False)
+        length = self.js('history.length')
+        self.b.wait_for("location.search.indexOf('?beispiel=5.4&werte=1,1,1&achse=keine&') === 0")
+        self.b.click('#menubar button[data-menu="3"]')
+        self.b.click('.dropdown button[data-example="5.23"]')
+        self.b.wait_for("location.search.indexOf('?beispiel=5.23&werte=0,0,0&') === 0")
+        self.type_into('Wert1', '2')
+        self.b.wait_for("location.search.indexOf('&werte=2,0,0&') > 0")
+        self.b.click('#RadioGroup2 label:nth-of-type(2)')  # "Parallelprojektion"
+        self.b.click('#CheckBox1-box')
+        self.b.click('#RadioGroup1 label:nth-of-type(3)')  # "Bewegung, y-Achse"
+        self.b.wait_for("location.search === '?beispiel=5.23&werte=2,0,0&achse=y&projektion=parallel&achsen=1"
+                        "&bewegung=ein&tempo=1'")
+        # Replaced in place: Back leaves no trail of the steps.
+        self.assertEqual(self.js('history.length'), length)
+        # A reload shows the same state.
+        self.js('window.beforeReload = true; location.reload()')
+        self.b.wait_for("window.beforeReload === undefined && typeof Page !== 'undefined' && Page.ready === true")
+        self.assertEqual(self.example_id(), 32)
+        self.assertEqual((self.field('Wert1'), self.field('Wert2'), self.field('Wert3')), ('2', '0', '0'))
+        self.assertEqual(self.js('Page.core.perspective()'), 0)
+        self.assertTrue(self.js("document.getElementById('CheckBox1').checked"))
+        self.assertTrue(self.js("document.querySelectorAll('#RadioGroup1 input')[2].checked"))
+        self.assertTrue(self.js("document.getElementById('note').hidden"))
+
+    def test_copied_address_opens_the_picture_shown(self):
+        # Value1 typed beyond its range: the frames use it while the field
+        # keeps the keyboard, and so does the address.
+        self.open('?beispiel=5.4')
+        self.type_into('Wert1', '-40')
+        self.assertEqual(self.scale_call(), 'glScalef(-3.00, 1.10, 1.10)')
+        shown = self.b.pixels()
+        self.b.click('#copy-address')
+        address = self.js("document.getElementById('note-text').textContent").split(': ', 1)[1]
+        self.assertIn('werte=-40,1,1', address)
+        self.b.open(address, start_paused=True)
+        self.assertEqual(self.field('Wert1'), '-40')
+        self.assertEqual(difference(shown, self.b.pixels())[0], 0)
+        # Held to the field's range it would be another picture.
+        self.open('?beispiel=5.4&werte=-20,1,1')
+        self.assertGreater(difference(shown, self.b.pixels())[0], 1000)
+
+    def test_changes_of_an_address_apply_and_a_bad_one_is_named(self):
+        # 5.4's line 20 is glScalef, 21 DrawColorCube: the refusals in the
+        # snapshot tool's words and the page's, for the same reason.
+        bad = (('aendern', '--change', '20:3,1.1', 'line 20: glScalef() takes 3 arguments, not 2',
+                '3 Zahlen erwartet, nicht 2'),
+               ('aus', '--drop', '99', 'line 99 does not exist', 'Zeile 99 gibt es nicht'),
+               ('tauschen', '--swap', '21', 'line 21: DrawColorCube() cannot be moved',
+                'Zeile 21: DrawColorCube() – nicht verschiebbar'))
+        with tempfile.TemporaryDirectory() as d:
+            for _, option, value, english, _ in bad:
+                tool = subprocess.run([SNAPSHOT, '5.4', '--out', os.path.join(d, 'p.png'), option, value],
+                                      capture_output=True, text=True)
+                self.assertEqual(tool.returncode, 2)
+                self.assertIn(english, tool.stderr)
+        words = ['%s=%s' % (w, v) for w, _, v, _, _ in bad]
+        self.open('?beispiel=5.4&' + '&'.join([words[0], 'aendern=20:2,1,1', words[1], 'tauschen=19', words[2]]))
+        note = self.js("document.getElementById('note-text').textContent")
+        self.assertIn('Nicht angewandt', note)
+        for word, (_, _, _, _, german) in zip(words, bad):
+            self.assertIn('%s \u2013 %s' % (word, german), note)
+        # The rest applies, in its order: the scale changed, then moved above the rotation.
+        self.js('Page.core.record(1); Page.paint(); Page.core.record(0)')
+        calls = self.js('Module.UTF8ToString(Page.core.listing())').splitlines()
+        self.assertRegex(calls[18], r'^19  glScalef\(2\.00, 1\.00, 1\.00\)')
+        self.assertRegex(calls[19], r'^20  glRotatef\(')
+        # The address carries the changes in force, and nothing of the others.
+        self.assertTrue(self.js("location.search").endswith('&aendern=20:2,1,1&tauschen=19'))
 
     def test_copy_address_button(self):
         self.open('?beispiel=5.10')

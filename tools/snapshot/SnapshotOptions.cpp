@@ -1,5 +1,6 @@
 #include "SnapshotOptions.h"
 
+#include "app/state/LinkWords.h"
 #include "render/record/ListingNumber.h"
 #include "render/record/RefusalText.h"
 #include "tools/common/ParseInt.h"
@@ -31,7 +32,8 @@ std::string SnapshotUsage()
            "(default: W)\n"
            "  --parallel           parallel projection (default: perspective)\n"
            "  --axes               axis triad on\n"
-           "  --motion M           none | x | y | z | all: the motion radio group's item (default none)\n"
+           "  --motion M           " + OptionValueList(kMotionValues, " | ", " | ") +
+           ": the motion radio group's item (default none)\n"
            "  --motion-off         the motion check box cleared\n"
            "  --speed N            speed field (default 1)\n"
            "  --values V1,V2,V3    the three value fields (default: 1,1,1 for 5.4 and 5.7, else 0,0,0: what opening "
@@ -110,18 +112,6 @@ bool OtherPictureType(const std::string& path)
     for (const char* other : kOthers)
         if (ending == other) return true;
     return false;
-}
-
-// A number of a change's arguments: decimal (a point, whatever the locale),
-// finite, the whole text.
-bool ReadDecimal(const std::string& text, double& value)
-{
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
-    if (first == last || *first == '+') return false;
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    return ec == std::errc() && ptr == last && std::isfinite(value);
 }
 
 // Where a name leads (through links, . and ..), also for a file that does
@@ -206,13 +196,11 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
             if (!number("outer width", v, 0, kIntMax, w, "a whole number", "0 or more")) return std::nullopt;
             o.outerWidth = w;
         } else if (a == "--motion") {
-            static const char* const kItems[] = {"none", "x", "y", "z", "all"};
-            if (!value(v)) return bad("--motion needs none, x, y, z or all");
-            int found = -1;
-            for (int k = 0; k < 5; ++k)
-                if (v == kItems[k]) found = k;
-            if (found < 0) return bad("unknown motion '" + v + "' (none, x, y, z or all)");
-            o.motion = found;
+            const std::string items = OptionValueList(kMotionValues, ", ", " or ");
+            if (!value(v)) return bad("--motion needs " + items);
+            const LinkValueName* found = FindLinkValue(kMotionValues, v, true);
+            if (!found) return bad("unknown motion '" + v + "' (" + items + ")");
+            o.motion = found->item;
         } else if (a == "--speed") {
             if (!value(v)) return bad("--speed needs a number");
             if (!number("speed", v, kIntMin, kIntMax, o.speed, "a whole number", anyInt)) return std::nullopt;
@@ -257,21 +245,14 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
             if (!value(v))
                 return bad(a + (c.kind == SnapshotChange::Change ? " needs LINE:ARGS" : " needs a line number"));
             c.given = a + " '" + v + "'";
-            std::string line = v;
-            if (c.kind == SnapshotChange::Change) {
-                const std::size_t colon = v.find(':');
-                const char* expected = "expected LINE:ARGS, e.g. 20:3,1.1,1.1";
-                if (colon == std::string::npos) return bad("malformed change '" + v + "' (" + expected + ")");
-                line = v.substr(0, colon);
-                for (const std::string& part : Split(v.substr(colon + 1), ',')) {
-                    double x = 0;
-                    if (!ReadDecimal(part, x)) return bad("malformed change '" + v + "' (" + expected + ")");
-                    c.args.push_back(x);
-                }
+            switch (ReadListedChange(c.kind, v, c)) {
+            case ListedText::Read: break;
+            case ListedText::Malformed:
+                return bad("malformed change '" + v + "' (expected LINE:ARGS, e.g. 20:3,1.1,1.1)");
+            case ListedText::LineMalformed: return bad("malformed line '" + v + "' (a line number of --explain)");
+            case ListedText::LineOutOfRange:
+                return bad("line '" + v + "' out of range (1 to " + std::to_string(kIntMax) + ")");
             }
-            if (!ReadNumber("line", line, kIntMin, kIntMax, c.line, error, v, "a line number of --explain",
-                            "1 to " + std::to_string(kIntMax)))
-                return std::nullopt;
             if (c.line < 1) {
                 ChangeRefusal none;
                 none.row = ListingRow(c.line);

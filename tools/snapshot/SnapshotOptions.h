@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/state/DemoState.h"
+#include "render/record/ListedChangeText.h"
 
 #include <optional>
 #include <string>
@@ -9,11 +10,8 @@
 
 // A change of the frame's calls by a line of --explain (1-based): other
 // arguments, the call left out, or the call swapped with the next line.
-struct SnapshotChange {
-    enum Kind { Change, Drop, Swap } kind = Change;
-    int line = 0;
-    std::vector<double> args;  // Change
-    std::string given;         // the option and its value as given, for messages
+struct SnapshotChange : ListedChange {
+    std::string given;  // the option and its value as given, for messages
 };
 
 struct SnapshotOptions {

@@ -13,6 +13,7 @@
 #include "render/record/CallListing.h"
 #include "render/record/CallRecord.h"
 #include "render/record/LineDetails.h"
+#include "render/record/ListedChanges.h"
 #include "render/record/RefusalText.h"
 #include "tools/offscreen/OffscreenGL.h"
 
@@ -60,11 +61,7 @@ bool TakeChanges(const SnapshotOptions& o, const FrameInputs& in, FrameSurface& 
     const FrameLayout layout = changes.Layout(plain);
     for (const SnapshotChange& c : o.changes) {
         ChangeRefusal why;
-        const int row = ListingRow(c.line);
-        const bool made = c.kind == SnapshotChange::Change ? changes.SetArguments(layout, row, c.args, why)
-                          : c.kind == SnapshotChange::Drop ? changes.SetOff(layout, row, true, why)
-                                                           : changes.Swap(layout, row, why);
-        if (!made) {
+        if (!MakeListedChange(changes, layout, c, why)) {
             // The line named is the one the refusal is about: the line given,
             // or the neighbour it cannot be swapped with.
             error = c.given + ": " + EnglishText(why);

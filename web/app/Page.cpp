@@ -38,6 +38,13 @@ PageState& Shared()
     return shared;
 }
 
+void RecordPlainFrame(CallRecord& record)
+{
+    PageSurface surface;
+    const RecordThisFrame recording(&record);
+    FormPaint(DemoState, Shared().inputs, surface);
+}
+
 extern "C" {
 
 // ---------------------------------------------------------------- start
@@ -77,6 +84,7 @@ EMSCRIPTEN_KEEPALIVE void wg_paint(int clientWidth, int clientHeight, int outerW
     in.Value1 = value1;
     in.Value2 = value2;
     in.Value3 = value3;
+    page.inputs = in;
     PageSurface surface;
     page.changes.KeepFor(DemoState.CurrentExample);
     // The changes tried apply to recorded frames: the listing's, and those

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/state/ClockPause.h"
+#include "app/state/FrameInputs.h"
 #include "render/record/CallChanges.h"
 #include "render/record/CallRecord.h"
 
@@ -16,6 +17,11 @@ struct PageState {
     CallRecord record;
     CallChanges changes;
     std::string listing;  // the numbered lines of the last frame recorded, UTF-8
+    FrameInputs inputs;   // what the last frame was drawn with
 };
 
 PageState& Shared();
+
+// The frame drawn again with the inputs of the last one, recorded into
+// record without the changes tried: the lines changes are named by.
+void RecordPlainFrame(CallRecord& record);

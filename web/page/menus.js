@@ -110,7 +110,7 @@ var Menus = (function () {
     spacer.className = 'spacer';
     bar.appendChild(spacer);
     [['listing-button', 'Transformationen (F1)', function () { if (!Page.isEnded()) Listing.toggle(); }],
-     ['copy-address', 'Adresse kopieren', Page.copyAddress]].forEach(function (t) {
+     ['copy-address', 'Adresse kopieren', function () { Address.copy(); }]].forEach(function (t) {
       var b = document.createElement('button');
       b.type = 'button';
       b.className = 'tool';
