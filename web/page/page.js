@@ -621,6 +621,7 @@ var Page = (function () {
     address: address,
     copyText: copyText,
     flash: flash,
+    beep: beep,
     isEnded: function () { return ended; },
     // For the browser tests: the picture of a frame drawn now, RGBA rows
     // from the bottom up, as base64.
