@@ -3,6 +3,7 @@
 #include "app/FixedGlyphs.h"
 #include "app/RefusalNote.h"
 #include "render/record/CallListing.h"
+#include "render/record/LineEditing.h"
 #include "render/record/RefusalText.h"
 #include "render/record/TypedArguments.h"
 
@@ -30,13 +31,6 @@ const QColor kChangedBackground(255, 236, 160);
 
 // The row an argument editor was opened for.
 constexpr const char* kRowProperty = "row";
-
-QString ArgumentsText(const RecordedCall& call)
-{
-    QStringList parts;
-    for (int i = 0; i < ArgumentCount(call.kind); ++i) parts << QString::fromStdString(Decimals(call.args[i], 2));
-    return parts.join(QStringLiteral(", "));
-}
 
 // Where the style puts a line's text: a line has no check indicator and no
 // icon of the style's own (the gutter is this file's), so the text has the
@@ -117,7 +111,7 @@ public:
         const CallRecord* shown = owner->shown;
         if (line->property("filled").toBool() || !shown || index.row() >= static_cast<int>(shown->Calls().size()))
             return;
-        line->setText(ArgumentsText(shown->Calls()[static_cast<std::size_t>(index.row())]));
+        line->setText(QString::fromStdString(ArgumentsText(shown->Calls()[static_cast<std::size_t>(index.row())])));
         line->selectAll();
         line->setProperty("filled", true);
     }
@@ -297,21 +291,11 @@ void ListingEditor::ShowMarks(const CallRecord& record, const CallChanges* chang
 
 int ListingEditor::GutterWidth(const QWidget* list) { return ListingDelegate::Gutter(list); }
 
-double ListingEditor::DragStep(RecordedKind kind, int argument)
-{
-    const bool angle = argument == 0 && (kind == RecordedKind::Rotatef || kind == RecordedKind::Rotated ||
-                                         kind == RecordedKind::Perspective);
-    return angle ? 1.0 : 0.01;
-}
+double ListingEditor::DragStep(RecordedKind kind, int argument) { return ::DragStep(kind, argument); }
 
 int ListingEditor::ArgumentAtColumn(const QString& line, int column)
 {
-    const int open = static_cast<int>(line.indexOf(QLatin1Char('(')));
-    const int close = static_cast<int>(line.indexOf(QLatin1Char(')'), open + 1));
-    if (open < 0 || close < 0 || column <= open || column >= close) return -1;
-    const QChar c = line[column];
-    if (c == QLatin1Char(',') || c == QLatin1Char(' ')) return -1;
-    return static_cast<int>(line.mid(open + 1, column - open - 1).count(QLatin1Char(',')));
+    return ::ArgumentAtColumn(line.toStdString(), column);
 }
 
 bool ListingEditor::ArgumentAt(QPoint p, int& row, int& argument) const
@@ -402,9 +386,6 @@ bool ListingEditor::Mouse(QEvent* event)
     // A sideways drag: the number follows the mouse, in steps of its kind,
     // from the value it had when the drag began.
     const RecordedKind kind = shown->Calls()[static_cast<std::size_t>(drag.row)].kind;
-    std::vector<double> args = drag.args;
-    const double value = args[static_cast<std::size_t>(drag.argument)] + dx * DragStep(kind, drag.argument);
-    args[static_cast<std::size_t>(drag.argument)] = std::round(value * 100) / 100;
-    EditOrSayWhy({ListingEdit::Arguments, drag.row, false, args});
+    EditOrSayWhy({ListingEdit::Arguments, drag.row, false, DraggedArguments(kind, drag.args, drag.argument, dx)});
     return true;
 }

@@ -34,7 +34,7 @@ namespace {
 
 // Large enough to be read from the back of a lecture hall; the zoom makes it
 // larger still.
-constexpr int kFontPixels = 15;
+const int kFontPixels = ListingFontPixels(0);
 
 // The state calls are set apart from the matrix and drawing calls in this
 // colour.
@@ -124,9 +124,11 @@ void TransformWindow::Build()
     OwnPart = new QWidget(details);
     OwnCaption = new QLabel(OwnPart);
     Before = new MatrixView(OwnPart);
-    auto* ownCaption = new QLabel(QStringLiteral("× eigene Matrix des Aufrufs"), OwnPart);
+    // The captions that name no matrix mode, the same for every call.
+    const OwnMatrixCaptions captions = OwnCaptions(RecordedCall{});
+    auto* ownCaption = new QLabel(QString::fromStdString(captions.own), OwnPart);
     Own = new MatrixView(OwnPart);
-    auto* afterCaption = new QLabel(QStringLiteral("= Matrix danach"), OwnPart);
+    auto* afterCaption = new QLabel(QString::fromStdString(captions.after), OwnPart);
     After = new MatrixView(OwnPart);
     auto* own = new QVBoxLayout(OwnPart);
     own->setContentsMargins(0, 0, 0, 0);
@@ -279,7 +281,7 @@ void TransformWindow::SetZoom(int step)
     SaveSettings();
 }
 
-int TransformWindow::FontPixels(int step) { return static_cast<int>(std::lround(kFontPixels * std::pow(1.125, step))); }
+int TransformWindow::FontPixels(int step) { return ListingFontPixels(step); }
 
 void TransformWindow::ApplyZoom()
 {
@@ -421,8 +423,7 @@ void TransformWindow::ShowCalls()
         ShownLine& was = shownLines[index];
         const ChangeNote* note = shownChanges ? shownChanges->NoteAt(i) : nullptr;
         if (!was.written || !was.Shows(call) || was.marked || note) {
-            std::string text = NumberedLine(*shown, index);
-            if (note) text += "  ← " + ChangeText(call, *note);
+            std::string text = MarkedLine(*shown, index, note);
             was.marked = note != nullptr;
             line()->setText(QString::fromStdString(text));
             was.written = true;
@@ -496,7 +497,7 @@ void TransformWindow::ShowDetails()
     if (!own) return;
     const auto index = static_cast<std::size_t>(at);
     const Matrix4 before = MatrixBefore(record, index);
-    SetText(OwnCaption, shownTexts.own, "Matrix davor (" + GLEnumName(call->matrixMode) + ")");
+    SetText(OwnCaption, shownTexts.own, OwnCaptions(*call).before);
     Before->Show(&before);
     Own->Show(&*own);
     After->Show(&MatrixAfter(*call));

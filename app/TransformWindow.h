@@ -18,6 +18,7 @@
 #pragma once
 
 #include "app/WindowPlacement.h"
+#include "app/state/ListingZoom.h"
 #include "render/record/CallChanges.h"
 #include "render/record/CallRecord.h"
 
@@ -73,8 +74,8 @@ public:
     // The listing's zoom: steps from the normal size (0), each about 12 %.
     int ZoomStep() const { return zoomStep; }
     void SetZoom(int step);
-    static constexpr int kZoomMin = -3;
-    static constexpr int kZoomMax = 10;
+    static constexpr int kZoomMin = kListingZoomMin;
+    static constexpr int kZoomMax = kListingZoomMax;
     // The pixel size of the listing's and the details' text at a zoom step.
     static int FontPixels(int step);
 

@@ -269,6 +269,12 @@ std::string ListingLine(const RecordedCall& call, const ChangeNote* note)
     return note ? ListingLine(call) + "  ← " + ChangeText(call, *note) : ListingLine(call);
 }
 
+std::string MarkedLine(const CallRecord& record, std::size_t index, const ChangeNote* note)
+{
+    const std::string line = NumberedLine(record, index);
+    return note ? line + "  ← " + ChangeText(record.Calls()[index], *note) : line;
+}
+
 std::string PlainListingText(const CallRecord& record, const CallChanges* changes)
 {
     std::string out;

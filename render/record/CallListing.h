@@ -33,6 +33,9 @@ std::string ChangeText(const RecordedCall& call, const ChangeNote& note);
 // The listing's line, followed by "  ← " and the ChangeText where a change
 // made something of it (note not null).
 std::string ListingLine(const RecordedCall& call, const ChangeNote* note);
+// The numbered line as the listing shows it, with what the change made of
+// it where one did (note not null): NumberedLine, "  ← " and the ChangeText.
+std::string MarkedLine(const CallRecord& record, std::size_t index, const ChangeNote* note);
 
 // What sets glClear and the state calls apart in plain text, where the
 // window's grey does not: "  — Zustand" after the call, as a drawing line

@@ -35,6 +35,11 @@ std::string LineHeading(const CallRecord& record, int row)
     return "In Kraft bei Zeile " + std::to_string(ListingNumber(index)) + ": " + line.substr(line.find_first_not_of(' '));
 }
 
+OwnMatrixCaptions OwnCaptions(const RecordedCall& call)
+{
+    return {"Matrix davor (" + GLEnumName(call.matrixMode) + ")", "× eigene Matrix des Aufrufs", "= Matrix danach"};
+}
+
 std::string MatrixText(const Matrix4& m)
 {
     std::string out;

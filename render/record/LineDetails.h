@@ -24,6 +24,14 @@ std::string LineHeading(const CallRecord& record, int row);
 // none is selected; -1 for an empty record.
 int DetailRow(const CallRecord& record, int row);
 
+// The captions of "before × own = after" over the three matrices of a
+// matrix call's line: "Matrix davor (GL_MODELVIEW)", "× eigene Matrix des
+// Aufrufs", "= Matrix danach".
+struct OwnMatrixCaptions {
+    std::string before, own, after;
+};
+OwnMatrixCaptions OwnCaptions(const RecordedCall& call);
+
 // The state as the window shows it below the matrices, one line each:
 // lighting and the lights switched on, face culling, the polygon mode, the
 // line width, the point size and the depth test; each line ended by a

@@ -95,12 +95,20 @@ EMSCRIPTEN_KEEPALIVE void wg_paint(int clientWidth, int clientHeight, int outerW
         const ChangeThisFrame changing(recorded ? &page.record : nullptr, &page.changes);
         FormPaint(DemoState, in, surface);
     }
-    if (page.recording) page.listing = ListingText(page.record);
 }
 
 // The timer's tick: true when the clock ran (and the page then paints).
-EMSCRIPTEN_KEEPALIVE int wg_timer() { return state::TimerTick(DemoState, Shared().pause) ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE void wg_single_step() { state::SingleStep(DemoState); }
+EMSCRIPTEN_KEEPALIVE int wg_timer()
+{
+    if (!state::TimerTick(DemoState, Shared().pause)) return 0;
+    ++Shared().ticksSinceOpened;
+    return 1;
+}
+EMSCRIPTEN_KEEPALIVE void wg_single_step()
+{
+    state::SingleStep(DemoState);
+    ++Shared().ticksSinceOpened;
+}
 EMSCRIPTEN_KEEPALIVE void wg_set_paused(int paused) { Shared().pause.Paused = paused != 0; }
 EMSCRIPTEN_KEEPALIVE int wg_paused() { return Shared().pause.Paused ? 1 : 0; }
 

@@ -14,9 +14,9 @@ struct PageState {
     TClockPause pause;
     bool started = false;
     bool recording = false;
+    long ticksSinceOpened = 0;  // ticks of the clock since the listing was opened
     CallRecord record;
     CallChanges changes;
-    std::string listing;  // the numbered lines of the last frame recorded, UTF-8
     FrameInputs inputs;   // what the last frame was drawn with
 };
 

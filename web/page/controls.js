@@ -38,22 +38,6 @@ var Controls = (function () {
     return 1;
   }
 
-  // ------------------------------------------------------------ the beep
-
-  var audio = null;
-  function beep() {
-    try {
-      audio = audio || new AudioContext();
-      var o = audio.createOscillator(), g = audio.createGain();
-      o.frequency.value = 880;
-      g.gain.value = 0.08;
-      o.connect(g);
-      g.connect(audio.destination);
-      o.start();
-      o.stop(audio.currentTime + 0.06);
-    } catch (e) { /* no sound: nothing else to do */ }
-  }
-
   // ------------------------------------------------------------ spin fields
 
   function acceptsKey(e) {
@@ -104,7 +88,7 @@ var Controls = (function () {
       }
       if (!acceptsKey(e)) {
         e.preventDefault();
-        beep();
+        Page.beep();
       }
     });
     input.addEventListener('focusout', function (e) {

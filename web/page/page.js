@@ -48,6 +48,22 @@ var Page = (function () {
     perspective: [int, []], example_menu: [int, [int]], example_number: [int, [int]], example_id: [int, [int]]
   });
 
+  // ------------------------------------------------------------ the beep
+
+  var audio = null;
+  function beep() {
+    try {
+      audio = audio || new AudioContext();
+      var o = audio.createOscillator(), g = audio.createGain();
+      o.frequency.value = 880;
+      g.gain.value = 0.08;
+      o.connect(g);
+      g.connect(audio.destination);
+      o.start();
+      o.stop(audio.currentTime + 0.06);
+    } catch (e) { /* no sound: nothing else to do */ }
+  }
+
   // ------------------------------------------------------------ end
 
   function endProgram() {
@@ -148,6 +164,7 @@ var Page = (function () {
     note: note,
     showError: showError,
     end: endProgram,
+    beep: beep,
     isEnded: function () { return ended; },
     // For the browser tests: the picture of a frame drawn now, RGBA rows
     // from the bottom up, as base64.
