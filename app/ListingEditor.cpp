@@ -22,7 +22,7 @@ namespace {
 
 // A line's check box: none (no matrix call that can change), the call made,
 // the call left out.
-constexpr int kBoxRole = Qt::UserRole + 1;  // Qt::UserRole marks the state lines (TransformWindow.cpp)
+constexpr int kBoxRole = Qt::UserRole + 1;  // Qt::UserRole marks the state lines (TransformWindowListing.cpp)
 enum LineState { kNoBox = 0, kMade = 1, kLeftOut = 2 };
 
 // A changed line's background: a pale amber, readable on a projector.

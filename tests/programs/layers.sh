@@ -12,7 +12,9 @@
 #    shapes/, tools/ or render/ outside it, or of gltools/ but GLTools.h;
 #  - a file outside the window and the programs includes the recording;
 #  - a file of app/ other than the form's own (WUERFELGEOMETRIK_U.cpp) and
-#    main.cpp includes the chief header, or TransformWindow includes the state;
+#    main.cpp includes the chief header;
+#  - a file of the window Transformationen (TransformWindow*) includes the
+#    state;
 #  - the core includes a file of tools/;
 #  - two units (a header and its source) include each other, directly or
 #    through others: the cycle is printed;
@@ -52,7 +54,7 @@ rule "only the window and the programs include the recording" "app/state render 
     "$inc\"render/record/" "^render/record/"
 rule "only the form's own file and main.cpp include the chief header" "app tools" \
     "$inc\"(app/)?WUERFELGEOMETRIK_U\.h\"" "^(app/WUERFELGEOMETRIK_U\.cpp|app/main\.cpp|tools/bench/Children\.cpp):"
-rule "the window Transformationen includes nothing of the state" "app/TransformWindow.h app/TransformWindow.cpp" \
+rule "the window Transformationen includes nothing of the state" "$(ls app/TransformWindow*.h app/TransformWindow*.cpp)" \
     "$inc\"app/state/"
 rule "the core includes nothing of the programs" "$core" "$inc\"tools/"
 rule "the core includes nothing of the browser edition" "$core" "$inc\"web/"
