@@ -4,11 +4,11 @@
 
 #include "app/ListingEditor.h"
 #include "app/MatrixView.h"
+#include "app/WrappingRow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -133,11 +133,12 @@ void TransformWindow::Build()
     for (QPushButton* b : {PauseButton, StepButton, CopyButton}) b->setAutoDefault(false);
     Editor->Attach(Calls, this);
 
-    auto* clock = new QHBoxLayout();
-    clock->addWidget(PauseButton);
-    clock->addWidget(StepButton);
-    clock->addStretch(1);
-    clock->addWidget(Editor->ResetButton);
+    // The rows of buttons wrap in a narrow window (a small screen at a high
+    // ratio), each button shown whole.
+    auto* clock = new WrappingRow();
+    clock->AddAtLeft(PauseButton);
+    clock->AddAtLeft(StepButton);
+    clock->AddAtRight(Editor->ResetButton);
     // With two screens: the listing on the screen without the picture (the
     // teacher's laptop beside the projector) or beside the picture.
     OtherScreen = new QCheckBox(QStringLiteral("Liste auf dem anderen Bildschirm"), this);
@@ -146,11 +147,10 @@ void TransformWindow::Build()
         QStringLiteral("Aus: die Liste steht auf dem Bildschirm des Hauptfensters, neben dessen Bedienelementen"));
     ShowScreenChoice();
 
-    auto* more = new QHBoxLayout();
-    more->addWidget(StateShown);
-    more->addWidget(OtherScreen);
-    more->addStretch(1);
-    more->addWidget(CopyButton);
+    auto* more = new WrappingRow();
+    more->AddAtLeft(StateShown);
+    more->AddAtLeft(OtherScreen);
+    more->AddAtRight(CopyButton);
     auto* all = new QVBoxLayout(this);
     all->addLayout(clock);
     all->addWidget(split, 1);
