@@ -33,6 +33,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
+class QSettings;
 class ListingEditor;
 class MatrixView;
 
@@ -123,6 +124,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The pixel size of the text at the normal zoom: large enough to be read
+    // from the back of a lecture hall; the zoom makes it larger still.
+    static inline const int kFontPixels = ListingFontPixels(0);
+    // Where the window keeps its place, zoom and choice of screen.
+    static QSettings Settings();
+
     void Build();
     // Where it opens: where it was left (kept) or, without a kept place or
     // with kept false, where it first opens. With framed, for the frame the

@@ -1,12 +1,14 @@
 // The window "Transformationen" on the real main window: F1 opens and closes
 // it from anywhere, also from a spin field; it lists each frame's calls and
 // shows the matrices of the selected line live; pause and single step; the
-// listing copied; the main window's picture the same with it open.
+// listing copied; the main window's picture the same with it open; its
+// buttons whole at every size it can be made.
 #include "FormFixture.h"
 #include "ListingProbe.h"
 #include "TransformWindowFixture.h"
 
 #include "app/GLPicture.h"
+#include "app/ListingEditor.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
 #include "app/TransformWindow.h"
@@ -19,17 +21,22 @@
 #include <QCoreApplication>
 #include <QExposeEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMargins>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace testmath;
 
@@ -302,4 +309,78 @@ TEST_F(TransformWindowTest, ClosingTheMainWindowEndsTheProgramWithItOpen)
     });
     QApplication::exec();
     EXPECT_FALSE(timedOut) << "the open window keeps the program running";
+}
+
+// At every size from its smallest (a small screen at ratio 2 opens it about
+// 184 x 291 between the main window's panels) up, each button and check box
+// is shown whole, inside the window, over none of the others and not over
+// the listing; the buttons at the right end of their rows stand at the
+// right edge. Where a row fits on one line it stays on one line. (The
+// choice of screen, shown with two screens only, is tried where its label
+// fits the window's width.)
+TEST_F(TransformWindowTest, ButtonRowsShowEveryButtonWholeAtEverySize)
+{
+    Open();
+    TransformWindow* w = Window();
+    const auto* split = qobject_cast<const QSplitter*>(w->Calls->parentWidget());
+    ASSERT_NE(split, nullptr);
+    // The narrowest window that holds the choice of screen's label.
+    const QMargins margins = w->layout()->contentsMargins();
+    const int holdsChoice = w->OtherScreen->sizeHint().width() + margins.left() + margins.right();
+    struct Case {
+        int width, height;  // width 0: holdsChoice
+        bool screenChoice;  // "Liste auf dem anderen Bildschirm" shown (two screens)
+    };
+    const Case cases[] = {
+        {kPlaceMinWidth, kPlaceMinHeight, false},
+        {184, 291, false},
+        {260, 400, false},
+        {0, 420, true},
+        {420, 500, false},
+        {420, 500, true},
+        {900, 700, true},
+    };
+    int oneLine = 0;  // cases with the first row on one line
+    for (const Case& c : cases) {
+        const int width = c.width > 0 ? c.width : holdsChoice;
+        SCOPED_TRACE(testing::Message() << width << "x" << c.height << (c.screenChoice ? " with" : " without")
+                                        << " the choice of screen");
+        w->OtherScreen->setVisible(c.screenChoice);
+        w->resize(width, c.height);
+        QTest::qWait(50);
+        ASSERT_EQ(w->size(), QSize(width, c.height));
+        const QRect inside = w->contentsRect().marginsRemoved(margins);
+        std::vector<std::pair<const char*, QWidget*>> parts{{"Anhalten", w->PauseButton},
+                                                            {"Schritt", w->StepButton},
+                                                            {"Zurücksetzen", w->Editor->ResetButton},
+                                                            {"Zustand zeigen", w->StateShown},
+                                                            {"Kopieren", w->CopyButton}};
+        if (c.screenChoice) parts.emplace_back("anderer Bildschirm", w->OtherScreen);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const auto& [name, part] = parts[i];
+            ASSERT_EQ(part->parentWidget(), w);
+            const QRect r = part->geometry();
+            EXPECT_TRUE(part->isVisible()) << name;
+            EXPECT_GE(r.width(), part->sizeHint().width()) << name << " is cut";
+            EXPECT_GE(r.height(), part->sizeHint().height()) << name << " is cut";
+            EXPECT_TRUE(inside.contains(r)) << name << " reaches out of the window";
+            EXPECT_FALSE(r.intersects(split->geometry())) << name << " lies over the listing";
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(r.intersects(parts[j].second->geometry())) << name << " lies over " << parts[j].first;
+        }
+        EXPECT_GT(split->height(), 0);
+        EXPECT_EQ(w->Editor->ResetButton->geometry().right(), inside.right());
+        EXPECT_EQ(w->CopyButton->geometry().right(), inside.right());
+        // The first row on one line where its three buttons fit side by side.
+        const int spacing = w->layout()->spacing();
+        const int row = w->PauseButton->sizeHint().width() + w->StepButton->sizeHint().width() +
+                        w->Editor->ResetButton->sizeHint().width() + 2 * spacing;
+        if (row <= inside.width()) {
+            EXPECT_EQ(w->StepButton->y(), w->PauseButton->y());
+            EXPECT_EQ(w->Editor->ResetButton->y(), w->PauseButton->y());
+            EXPECT_EQ(w->StepButton->x(), w->PauseButton->geometry().right() + 1 + spacing);
+            ++oneLine;
+        }
+    }
+    EXPECT_GT(oneLine, 0) << "no size tried holds the first row on one line";
 }

@@ -11,8 +11,12 @@
 #  - the recording (render/record) includes anything of app/, scenes/,
 #    shapes/, tools/ or render/ outside it, or of gltools/ but GLTools.h;
 #  - a file outside the window and the programs includes the recording;
-#  - a file of app/ other than the form's own (WUERFELGEOMETRIK_U.cpp) and
-#    main.cpp includes the chief header, or TransformWindow includes the state;
+#  - a file of app/ other than the form's own and main.cpp includes the chief
+#    header; the form's own files are WUERFELGEOMETRIK_U.cpp and the
+#    Form*.cpp beside it, and they are exactly the files that define TForm1's
+#    methods (each of them defines some, no other file any);
+#  - a file of the window Transformationen (TransformWindow*) includes the
+#    state;
 #  - the core includes a file of tools/;
 #  - two units (a header and its source) include each other, directly or
 #    through others: the cycle is printed;
@@ -50,9 +54,17 @@ rule "the recording includes nothing of the window, the frame, the examples, the
     "render/record" "$inc\"(app/|render/|scenes/|shapes/|tools/|gltools/)" '#\s*include\s*"(render/record/|gltools/GLTools\.h")'
 rule "only the window and the programs include the recording" "app/state render gltools shapes scenes" \
     "$inc\"render/record/" "^render/record/"
-rule "only the form's own file and main.cpp include the chief header" "app tools" \
-    "$inc\"(app/)?WUERFELGEOMETRIK_U\.h\"" "^(app/WUERFELGEOMETRIK_U\.cpp|app/main\.cpp|tools/bench/Children\.cpp):"
-rule "the window Transformationen includes nothing of the state" "app/TransformWindow.h app/TransformWindow.cpp" \
+# The form's own files: the chief header's source and the files of TForm1's
+# methods beside it, all named Form*.cpp.
+form='app/(WUERFELGEOMETRIK_U|Form[A-Z][A-Za-z]*)\.cpp'
+define='^[^[:space:]/#].*\bTForm1::'  # a definition begins a line; a use is indented
+rule "only the form's own files and main.cpp include the chief header" "app tools" \
+    "$inc\"(app/)?WUERFELGEOMETRIK_U\.h\"" "^($form|app/main\.cpp|tools/bench/Children\.cpp):"
+rule "only the form's own files define TForm1's methods" "app tools" "$define" "^$form:"
+for f in app/WUERFELGEOMETRIK_U.cpp app/Form*.cpp; do
+    grep -qE "$define" "$f" || { echo "FAILED: $f, one of the form's own files, defines none of TForm1's methods"; fail=1; }
+done
+rule "the window Transformationen includes nothing of the state" "$(ls app/TransformWindow*.h app/TransformWindow*.cpp)" \
     "$inc\"app/state/"
 rule "the core includes nothing of the programs" "$core" "$inc\"tools/"
 rule "the core includes nothing of the browser edition" "$core" "$inc\"web/"
