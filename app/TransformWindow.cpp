@@ -5,6 +5,7 @@
 #include "app/ListingEditor.h"
 #include "app/MatrixView.h"
 #include "app/WrappingRow.h"
+#include "render/record/LineDetails.h"
 
 #include <QApplication>
 #include <QCheckBox>
