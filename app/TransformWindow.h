@@ -18,9 +18,9 @@
 #pragma once
 
 #include "app/WindowPlacement.h"
-#include "app/state/ListingZoom.h"
 #include "render/record/CallChanges.h"
 #include "render/record/CallRecord.h"
+#include "render/record/ListingZoom.h"
 
 #include <QWidget>
 

@@ -8,7 +8,7 @@
 #include "app/state/Caption.h"
 #include "app/state/DemoState.h"
 #include "app/state/ListingHeading.h"
-#include "app/state/ListingZoom.h"
+#include "render/record/ListingZoom.h"
 #include "render/record/CallListing.h"
 #include "render/record/LineDetails.h"
 

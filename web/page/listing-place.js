@@ -4,7 +4,7 @@
 // time); as wide as the teacher drags its handle (kept in localStorage for
 // the next visit), at first wide enough for 60 characters of a call beside
 // the details, the details below the calls where the page is too narrow for
-// both. Its text zooms in the desktop window's steps (app/state/ListingZoom)
+// both. Its text zooms in the desktop window's steps (render/record/ListingZoom)
 // with "A−" / "A+" and Ctrl with the wheel over it; the browser's own zoom
 // stays the browser's.
 'use strict';

@@ -1,7 +1,7 @@
 // What an edit of a listing line starts from, shared by the window
 // "Transformationen" and the page: the editor's text, the argument under a
 // column (counted in characters of the UTF-8 line), and a sideways drag.
-#include "app/state/ListingZoom.h"
+#include "render/record/ListingZoom.h"
 #include "render/record/LineEditing.h"
 
 #include <gtest/gtest.h>
