@@ -78,6 +78,18 @@ class ControlsTest(unittest.TestCase):
             self.b.click('.dropdown button[data-example="%s"]' % e.number)
             self.assertEqual(self.js('Page.core.current_example()'), e.id, e.number)
 
+    def test_choosing_without_the_menu_writes_its_start_values_first(self):
+        # Menus.chooseExample (for the address): the item's menu's start
+        # values to the three value fields, the speed kept, then the item.
+        self.open()
+        for i, e in enumerate(self.table):
+            self.js("['SpinEdit1','Wert1','Wert2','Wert3'].forEach(function(f){Page.fields[f].setValue(4);})")
+            self.js('Menus.chooseExample(%d)' % i)
+            self.assertEqual(self.js('Page.core.current_example()'), e.id, e.number)
+            start = '1' if e.menu == 0 else '0'  # the first menu writes ones, the others zeros
+            self.assertEqual([self.js("Page.fields.%s.input.value" % f) for f in ('SpinEdit1', 'Wert1', 'Wert2', 'Wert3')],
+                             ['4', start, start, start], e.number)
+
     def test_every_listed_number_opens_by_the_address(self):
         for e in self.table:
             self.open('?beispiel=' + e.number)

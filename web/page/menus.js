@@ -65,6 +65,13 @@ var Menus = (function () {
     Page.paint();
   }
 
+  // Choosing an item as from its menu without opening it (an address):
+  // its menu's start values, then the item.
+  function chooseExample(item) {
+    writeStartValues(core.example_menu(item));
+    core.fall1(item);
+  }
+
   function topButton(text) {
     var b = document.createElement('button');
     b.type = 'button';
@@ -126,5 +133,5 @@ var Menus = (function () {
     });
   }
 
-  return {build: build, close: close};
+  return {build: build, close: close, chooseExample: chooseExample};
 })();
