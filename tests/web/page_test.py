@@ -365,8 +365,10 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(tool.returncode, 2)
                 self.assertIn(english, tool.stderr)
         words = ['%s=%s' % (w, v) for w, _, v, _, _ in bad]
-        self.open('?beispiel=5.4&' + '&'.join([words[0], 'aendern=20:2,1,1', words[1], 'tauschen=19', words[2]]))
+        self.open('?beispiel=5.4&' + '&'.join([words[0], 'aendern=20:2,1,1', words[1], 'aus=x', 'tauschen=19',
+                                                 words[2]]))
         note = self.js("document.getElementById('note-text').textContent")
+        self.assertIn('Nicht verstanden und \u00fcbergangen: aus=x.', note)
         self.assertIn('Nicht angewandt', note)
         for word, (_, _, _, _, german) in zip(words, bad):
             self.assertIn('%s \u2013 %s' % (word, german), note)
