@@ -341,6 +341,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.scale_call(), 'glScalef(-3.00, 1.10, 1.10)')
         shown = self.b.pixels()
         self.b.click('#copy-address')
+        self.b.wait_for("document.getElementById('note-text').textContent.indexOf('Adresse') === 0")
         address = self.js("document.getElementById('note-text').textContent").split(': ', 1)[1]
         self.assertIn('werte=-40,1,1', address)
         self.b.open(address, start_paused=True)
