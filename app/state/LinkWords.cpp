@@ -68,23 +68,6 @@ bool Steps(const LinkWordInfo& w, std::string_view value, std::vector<LinkStep>&
     }
 }
 
-ListedChange::Kind ChangeKind(LinkWord word)
-{
-    return word == LinkWord::Change ? ListedChange::Change
-           : word == LinkWord::Drop ? ListedChange::Drop
-                                    : ListedChange::Swap;
-}
-
-LinkWord WordOf(ListedChange::Kind kind)
-{
-    switch (kind) {
-    case ListedChange::Change: return LinkWord::Change;
-    case ListedChange::Drop: return LinkWord::Drop;
-    case ListedChange::Swap: return LinkWord::Swap;
-    }
-    return LinkWord::Change;
-}
-
 // The characters a query's value keeps as they are; others are written %XX.
 bool Plain(char c)
 {
@@ -173,12 +156,7 @@ LinkPlan ReadLink(const LinkPairs& pairs)
         if (!w) {
             unread[p] = true;
         } else if (w->stage == LinkStage::Changes) {
-            ListedChange c;
-            unread[p] = ReadListedChange(ChangeKind(w->word), value, c) != ListedText::Read;
-            if (!unread[p]) {
-                plan.changes.push_back(std::move(c));
-                plan.changeWords.push_back(ShownWord(name, value));
-            }
+            plan.changes.push_back({w->word, value});
         } else {
             std::size_t& kept = last[static_cast<std::size_t>(w - kLinkWords)];
             if (kept != kNone) plan.overridden.push_back(ShownWord(pairs[kept].first, pairs[kept].second));
@@ -239,6 +217,6 @@ std::string LinkQuery(const LinkState& st)
         case LinkWord::Swap: break;
         }
     }
-    for (const ListedChange& c : st.changes) Append(query, LinkWordOf(WordOf(c.kind)).name, ListedChangeText(c));
+    for (const LinkChange& c : st.changes) Append(query, LinkWordOf(c.word).name, c.text);
     return query;
 }

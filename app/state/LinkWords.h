@@ -5,11 +5,12 @@
 // --change, --drop and --swap). Read into a plan, the steps of a user who
 // sets up the controls, then chooses the example from its menu (the menu's
 // start values first), then types the values, then tries the changes; and
-// written from the state a frame drew. Plain C++, ASCII.
+// written from the state a frame drew. The changes' values are the
+// recording's to read and write (render/record/ListedChangeText.h); here they
+// are the words' texts. Plain C++, ASCII.
 #pragma once
 
 #include "app/state/DemoState.h"
-#include "render/record/ListedChangeText.h"
 
 #include <cstddef>
 #include <span>
@@ -83,12 +84,21 @@ struct LinkStep {
     bool operator==(const LinkStep& o) const { return std::string_view(control) == o.control && value == o.value; }
 };
 
+// A change of the calls as a word names it (aendern, aus or tauschen): its
+// text, "20:3,1.1,1.1" or "21", read where the recording is at hand
+// (render/record/ListedChangeText.h, as the snapshot tool reads the value of
+// --change, --drop or --swap).
+struct LinkChange {
+    LinkWord word;
+    std::string text;
+    bool operator==(const LinkChange&) const = default;
+};
+
 struct LinkPlan {
     std::vector<LinkStep> steps;
-    std::vector<ListedChange> changes;  // after the steps, in the order given
-    std::vector<std::string> changeWords;  // each change's word as given, for what is said of it
-    std::vector<std::string> unread;       // words not known, or values that do not read: left out
-    std::vector<std::string> overridden;   // a word given again: the earlier ones, left out
+    std::vector<LinkChange> changes;     // after the steps, in the order given
+    std::vector<std::string> unread;     // words not known, or values that do not read: left out
+    std::vector<std::string> overridden; // a word given again: the earlier ones, left out
 };
 
 using LinkPairs = std::vector<std::pair<std::string, std::string>>;
@@ -111,7 +121,7 @@ struct LinkState {
     bool axes = false;
     bool motionOn = true;
     int speed = 1;
-    std::vector<ListedChange> changes;
+    std::vector<LinkChange> changes;
 };
 
 // The state as the last frame drew it: the speed and values as it read them.

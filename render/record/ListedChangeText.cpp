@@ -1,24 +1,26 @@
 #include "ListedChangeText.h"
 
 #include "render/record/TypedArguments.h"
-#include "tools/common/ParseInt.h"
 
-#include <limits>
+#include <charconv>
 #include <locale>
 #include <sstream>
 #include <utility>
 
 namespace {
 
-// The line as the tools read whole numbers: an optional sign, the digits.
+// A whole number with an optional "+" or "-" and nothing else, as the
+// snapshot tool reads its other numbers.
 ListedText ReadLine(std::string_view text, int& line)
 {
-    switch (ReadInt(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), line)) {
-    case IntText::Read: return ListedText::Read;
-    case IntText::Malformed: return ListedText::LineMalformed;
-    case IntText::OutOfRange: return ListedText::LineOutOfRange;
-    }
-    return ListedText::LineMalformed;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+' && ++first != last && *first == '-') return ListedText::LineMalformed;
+    if (first == last) return ListedText::LineMalformed;
+    const auto [ptr, ec] = std::from_chars(first, last, line);
+    if (ptr != last) return ListedText::LineMalformed;
+    if (ec == std::errc::result_out_of_range) return ListedText::LineOutOfRange;
+    return ec == std::errc() ? ListedText::Read : ListedText::LineMalformed;
 }
 
 }  // namespace

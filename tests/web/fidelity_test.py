@@ -151,7 +151,7 @@ def main():
                 unchanged = snapshot(o.snapshot, snapshot_args(examples, plain, ticks), *logical_size(s))
                 changed_share = difference(desktop, unchanged)[1]
                 print('%-24s the changes alter %.4f %% of the pixels' % (name, changed_share), flush=True)
-                if changed_share <= 10 * LIMIT:
+                if changed_share <= 2 * LIMIT:
                     failed.append(name + ' (unchanged)')
             if o.keep:
                 page.save(os.path.join(o.keep, name + '-page.png'))

@@ -341,6 +341,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.scale_call(), 'glScalef(-3.00, 1.10, 1.10)')
         shown = self.b.pixels()
         self.b.click('#copy-address')
+        self.b.wait_for("document.getElementById('note-text').textContent.indexOf('Adresse') === 0")
         address = self.js("document.getElementById('note-text').textContent").split(': ', 1)[1]
         self.assertIn('werte=-40,1,1', address)
         self.b.open(address, start_paused=True)
@@ -365,8 +366,10 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(tool.returncode, 2)
                 self.assertIn(english, tool.stderr)
         words = ['%s=%s' % (w, v) for w, _, v, _, _ in bad]
-        self.open('?beispiel=5.4&' + '&'.join([words[0], 'aendern=20:2,1,1', words[1], 'tauschen=19', words[2]]))
+        self.open('?beispiel=5.4&' + '&'.join([words[0], 'aendern=20:2,1,1', words[1], 'aus=x', 'tauschen=19',
+                                                 words[2]]))
         note = self.js("document.getElementById('note-text').textContent")
+        self.assertIn('Nicht verstanden und \u00fcbergangen: aus=x.', note)
         self.assertIn('Nicht angewandt', note)
         for word, (_, _, _, _, german) in zip(words, bad):
             self.assertIn('%s \u2013 %s' % (word, german), note)

@@ -2,6 +2,7 @@
 // applies through its controls (app/state/LinkWords.h), the changes it names
 // made on the page's changes as the snapshot tool makes its own, and the
 // address of the state shown, changes included.
+#include "web/app/LinkChanges.h"
 #include "web/app/PageState.h"
 
 #include "app/state/LinkWords.h"
@@ -17,6 +18,7 @@ namespace {
 struct LinkReading {
     LinkPairs pairs;
     LinkPlan plan;
+    LinkChangesRead changes;
     std::vector<std::string> refused;  // the changes not made, with why
     std::string note;
     std::string query;
@@ -57,8 +59,10 @@ EMSCRIPTEN_KEEPALIVE void wg_link_pair(const char* name, int nameLength, const c
 // The plan of the pairs: how many steps it has, and each step's control and value.
 EMSCRIPTEN_KEEPALIVE int wg_link_plan()
 {
-    Reading().plan = ReadLink(Reading().pairs);
-    return static_cast<int>(Reading().plan.steps.size());
+    LinkReading& r = Reading();
+    r.plan = ReadLink(r.pairs);
+    r.changes = ReadLinkChanges(r.plan.changes);
+    return static_cast<int>(r.plan.steps.size());
 }
 EMSCRIPTEN_KEEPALIVE const char* wg_link_step_control(int step)
 {
@@ -78,7 +82,7 @@ EMSCRIPTEN_KEEPALIVE int wg_link_step_value(int step)
 EMSCRIPTEN_KEEPALIVE int wg_link_make_changes()
 {
     LinkReading& r = Reading();
-    if (r.plan.changes.empty()) return 0;
+    if (r.changes.changes.empty()) return 0;
     PageState& page = Shared();
     page.changes.Clear();
     page.changes.Example = DemoState.CurrentExample;
@@ -86,12 +90,12 @@ EMSCRIPTEN_KEEPALIVE int wg_link_make_changes()
     RecordPlainFrame(plain);
     const FrameLayout layout = page.changes.Layout(plain);
     int made = 0;
-    for (std::size_t i = 0; i < r.plan.changes.size(); ++i) {
+    for (std::size_t i = 0; i < r.changes.changes.size(); ++i) {
         ChangeRefusal why;
-        if (MakeListedChange(page.changes, layout, r.plan.changes[i], why))
+        if (MakeListedChange(page.changes, layout, r.changes.changes[i], why))
             ++made;
         else
-            r.refused.push_back(r.plan.changeWords[i] + " – " + GermanText(why));
+            r.refused.push_back(r.changes.shown[i] + " – " + GermanText(why));
     }
     return made;
 }
@@ -102,7 +106,9 @@ EMSCRIPTEN_KEEPALIVE const char* wg_link_note()
 {
     LinkReading& r = Reading();
     r.note.clear();
-    AddToNote(r.note, "Nicht verstanden und übergangen", r.plan.unread);
+    std::vector<std::string> unread = r.plan.unread;
+    unread.insert(unread.end(), r.changes.unread.begin(), r.changes.unread.end());
+    AddToNote(r.note, "Nicht verstanden und übergangen", unread);
     AddToNote(r.note, "Mehrfach angegeben, die letzte Angabe gilt; übergangen", r.plan.overridden);
     AddToNote(r.note, "Nicht angewandt", r.refused, "; ");
     return r.note.c_str();
@@ -115,7 +121,7 @@ EMSCRIPTEN_KEEPALIVE const char* wg_address()
     const PageState& page = Shared();
     LinkState state = LinkStateOf(DemoState);
     if (!page.changes.Empty() && page.changes.Example == DemoState.CurrentExample)
-        state.changes = ListedChangesOf(page.changes, page.changes.Layout(page.record));
+        state.changes = LinkChangesOf(ListedChangesOf(page.changes, page.changes.Layout(page.record)));
     Reading().query = LinkQuery(state);
     return Reading().query.c_str();
 }

@@ -2,36 +2,20 @@
 // at the controls, in the user's order; bad values and unknown words named
 // and left out, a word given again overridden by the last, changes kept in
 // their order; long values handled; and the address written from a state
-// reads back as the steps that set up that very state.
+// reads back as the steps that set up that very state, its changes' texts
+// unchanged whatever characters they have.
 #include "app/state/LinkWords.h"
+
+#include "support/QueryPairs.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A query split and decoded as a browser splits it.
-LinkPairs Pairs(const std::string& query)
-{
-    LinkPairs pairs;
-    if (query.empty()) return pairs;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t amp = query.find('&', start);
-        const std::string part = query.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
-        const std::size_t eq = part.find('=');
-        std::string name = part.substr(0, eq), value = eq == std::string::npos ? "" : part.substr(eq + 1);
-        for (std::size_t i = 0; i < value.size(); ++i)
-            if (value[i] == '%' && i + 2 < value.size())
-                value.replace(i, 3, 1, static_cast<char>(std::strtol(value.substr(i + 1, 2).c_str(), nullptr, 16)));
-        pairs.emplace_back(name, value);
-        if (amp == std::string::npos) return pairs;
-        start = amp + 1;
-    }
-}
+LinkPairs Pairs(const std::string& query) { return QueryPairs(query); }
 
 std::string StepsText(const std::vector<LinkStep>& steps)
 {
@@ -82,15 +66,15 @@ TEST(LinkWords, EveryWordSetsItsControl)
 
 TEST(LinkWords, ChangesKeepTheirOrderAndMeaning)
 {
-    const LinkPlan plan = ReadLink(Pairs("tauschen=19&aendern=20:3,1.1,-1e-3&aus=21&tauschen=19&beispiel=5.7"));
-    ASSERT_EQ(plan.changes.size(), 4u);
-    EXPECT_EQ(plan.changes[0], (ListedChange{ListedChange::Swap, 19, {}}));
-    EXPECT_EQ(plan.changes[1], (ListedChange{ListedChange::Change, 20, {3, 1.1, -0.001}}));
-    EXPECT_EQ(plan.changes[2], (ListedChange{ListedChange::Drop, 21, {}}));
-    EXPECT_EQ(plan.changes[3], (ListedChange{ListedChange::Swap, 19, {}}));
-    EXPECT_EQ(plan.changeWords, (std::vector<std::string>{"tauschen=19", "aendern=20:3,1.1,-1e-3", "aus=21",
-                                                          "tauschen=19"}));
+    // Their texts are the recording's to read (LinkChangesTest).
+    const LinkPlan plan = ReadLink(Pairs("tauschen=19&aendern=20:3,1.1,-1e-3&aus=21&tauschen=19&beispiel=5.7&aus=x"));
+    EXPECT_EQ(plan.changes, (std::vector<LinkChange>{{LinkWord::Swap, "19"},
+                                                     {LinkWord::Change, "20:3,1.1,-1e-3"},
+                                                     {LinkWord::Drop, "21"},
+                                                     {LinkWord::Swap, "19"},
+                                                     {LinkWord::Drop, "x"}}));
     EXPECT_EQ(StepsText(plan.steps), "Wert1=1 Wert2=1 Wert3=1 Fall1=1 ");
+    EXPECT_TRUE(plan.unread.empty() && plan.overridden.empty());
 }
 
 TEST(LinkWords, BadValuesAndUnknownWordsAreNamedAndLeftOut)
@@ -114,14 +98,6 @@ TEST(LinkWords, BadValuesAndUnknownWordsAreNamedAndLeftOut)
         {"bewegung=1", "bewegung=1"},
         {"tempo=1.5", "tempo=1.5"},
         {"tempo=99999999999", "tempo=99999999999"},
-        {"aendern=20", "aendern=20"},
-        {"aendern=20:", "aendern=20:"},
-        {"aendern=x:1", "aendern=x:1"},
-        {"aendern=20:1,,2", "aendern=20:1,,2"},
-        {"aendern=20:1, 2", "aendern=20:1, 2"},
-        {"aus=", "aus"},
-        {"aus=3000000000", "aus=3000000000"},
-        {"tauschen=a", "tauschen=a"},
         {"farbe=rot", "farbe=rot"},
         {"farbe", "farbe"},
     };
@@ -136,7 +112,6 @@ TEST(LinkWords, BadValuesAndUnknownWordsAreNamedAndLeftOut)
         const LinkPlan plan = ReadLink(Pairs(others[0].first + "&" + query + "&" + others[1].first));
         EXPECT_EQ(plan.unread, std::vector<std::string>{c.named}) << c.query;
         EXPECT_EQ(StepsText(plan.steps), others[0].second + others[1].second) << c.query;
-        EXPECT_TRUE(plan.changes.empty()) << c.query;
     }
 }
 
@@ -158,9 +133,7 @@ TEST(LinkWords, LongValuesAreReadAndNamedShort)
     while (umlauts.size() < 10000) umlauts += "\xc3\xbc";  // ü, UTF-8
     const LinkPlan plan = ReadLink({{"werte", longDigits + ",1,1"}, {"aendern", manyArgs}, {"farben", umlauts},
                                     {std::string(10000, 'n'), "1"}, {"tempo", longDigits}});
-    ASSERT_EQ(plan.changes.size(), 1u);
-    EXPECT_EQ(plan.changes[0].line, 20);
-    EXPECT_EQ(plan.changes[0].args.size(), (manyArgs.size() - 3) / 4 + 1);
+    EXPECT_EQ(plan.changes, (std::vector<LinkChange>{{LinkWord::Change, manyArgs}}));
     ASSERT_EQ(plan.unread.size(), 4u);
     EXPECT_EQ(plan.unread[0], "werte=" + longDigits.substr(0, 54) + "...");
     // Cut between two characters, not within the 27th.
@@ -189,14 +162,14 @@ TEST(LinkWords, TheAddressOfAStateReadsBackAsThatState)
         int motion;
         bool parallel, axes, motionOn;
         int speed;
-        std::vector<ListedChange> changes;
+        std::vector<LinkChange> changes;
     };
     const Case cases[] = {
         {ExampleItem::Fall1, {-40, 1, 1}, 0, false, false, true, 1, {}},
         {ExampleItem::Fall33, {3, -7, 2147483647}, 4, true, true, false, -2147483647 - 1, {}},
         {ExampleItem::Fall2, {1, 1, 1}, 2, false, true, true, 3,
-         {{ListedChange::Change, 20, {3, 1.1, 1e38}}, {ListedChange::Drop, 21, {}}, {ListedChange::Swap, 19, {}},
-          {ListedChange::Change, 5, {-0.1, 1e-300, 0.30000000000000004, 4}}}},
+         {{LinkWord::Change, "20:3,1.1,1e+38"}, {LinkWord::Drop, "21"}, {LinkWord::Swap, "19"},
+          {LinkWord::Change, "5:-0.1,1e-300,0.30000000000000004,4"}, {LinkWord::Swap, "x y&z=%+"}}},
     };
     for (const Case& c : cases) {
         TDemoState s;
@@ -234,7 +207,7 @@ TEST(LinkWords, AnAddressNamesEveryWordInTheTablesOrder)
     s.Speed = 4;
     state::RadioGroup1Click(s, 2);
     LinkState st = LinkStateOf(s);
-    st.changes = {{ListedChange::Drop, 21, {}}, {ListedChange::Change, 20, {3, 1.1, 1.1}}};
+    st.changes = {{LinkWord::Drop, "21"}, {LinkWord::Change, "20:3,1.1,1.1"}};
     EXPECT_EQ(LinkQuery(st), "beispiel=5.23&werte=2,0,0&achse=y&projektion=perspektive&achsen=0&bewegung=ein&tempo=4"
                              "&aus=21&aendern=20:3,1.1,1.1");
     // No example shown: no word for it.
