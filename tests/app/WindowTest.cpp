@@ -25,6 +25,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -465,6 +466,7 @@ TEST_F(FormFixture, MenuBarCaptionsInOrder)
                                         "rfeln bestehender rotierender W\xFC"
                                         "rfel)")},
     };
+    static_assert(std::extent_v<decltype(items)> == kExampleCount, "every item of the table of the examples");
     for (const auto& [action, caption] : items) EXPECT_EQ(Shown(action->text()), caption);
     EXPECT_EQ(form->Fall1bis->actions(), (QList<QAction*>{form->Fall1, form->Fall2}));
     EXPECT_EQ(form->Fall11bis->actions(), (QList<QAction*>{form->Fall11, form->Fall12}));
@@ -499,6 +501,7 @@ TEST_F(FormFixture, EachMenuItemSelectsItsExample)
     const std::pair<QAction*, int> items[] = {
         {form->Fall1, 1},   {form->Fall2, 2},   {form->Fall11, 11}, {form->Fall12, 12}, {form->Fall21, 21},
         {form->Fall22, 22}, {form->Fall31, 31}, {form->Fall32, 32}, {form->Fall33, 33}, {form->Fall41, 41}};
+    static_assert(std::extent_v<decltype(items)> == kExampleCount, "every item of the table of the examples");
     DemoState.RotationAngle = 17;
     for (const auto& [action, id] : items) {
         action->trigger();
