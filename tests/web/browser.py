@@ -15,6 +15,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import unittest
 import urllib.request
 
 import websocket
@@ -199,3 +200,44 @@ class Browser:
     def errors(self):
         """Console messages of level error, and uncaught exceptions."""
         return [c for c in self.console if c[0] in ('error', 'exception', 'assert')]
+
+
+class PageTestCase(unittest.TestCase):
+    """One server and one chromium for a test class; each test starts with an
+    empty console and ends checking that the page logged no error.
+    `site` and `snapshot` are set by `main()` from the command line."""
+    site = None
+    snapshot = None
+    width, height = 1280, 800
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(cls.site)
+        cls.browser = Browser()
+        cls.browser.viewport(cls.width, cls.height)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.close()
+
+    def setUp(self):
+        self.b = self.browser
+        self.b.console.clear()
+
+    def tearDown(self):
+        self.assertEqual(self.b.errors(), [], 'console errors')
+
+    def open(self, query='', paused=True):
+        self.b.open(self.server.url('index.html' + query), start_paused=paused)
+
+    def js(self, expression):
+        return self.b.evaluate(expression)
+
+
+def main():
+    """Runs the calling module's tests: `test.py SITE_DIR SNAPSHOT_TOOL [unittest args]`."""
+    import sys
+    PageTestCase.site = sys.argv.pop(1)
+    PageTestCase.snapshot = sys.argv.pop(1)
+    unittest.main(module='__main__', verbosity=2)

@@ -11,42 +11,18 @@ and refuse keys as the window's do.
 import collections
 import os
 import sys
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import Browser, Server  # noqa: E402
+from browser import PageTestCase, main  # noqa: E402
 from examples import example_list  # noqa: E402
 
-SITE = None
-SNAPSHOT = None
 
-
-class ControlsTest(unittest.TestCase):
+class ControlsTest(PageTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.table = example_list(SNAPSHOT)
-        cls.server = Server(SITE)
-        cls.browser = Browser()
-        cls.browser.viewport(1280, 800)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.close()
-
-    def setUp(self):
-        self.b = self.browser
-        self.b.console.clear()
-
-    def tearDown(self):
-        self.assertEqual(self.b.errors(), [], 'console errors')
-
-    def open(self, query=''):
-        self.b.open(self.server.url('index.html' + query), start_paused=True)
-
-    def js(self, expression):
-        return self.b.evaluate(expression)
+        super().setUpClass()
+        cls.table = example_list(cls.snapshot)
 
     # ------------------------------------------------------------ the menus are the table
 
@@ -181,6 +157,4 @@ class ControlsTest(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    SITE = sys.argv.pop(1)
-    SNAPSHOT = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    main()

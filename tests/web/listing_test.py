@@ -15,15 +15,12 @@ import re
 import subprocess
 import sys
 import tempfile
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import Browser, Server  # noqa: E402
+from browser import PageTestCase, main  # noqa: E402
 from picture import difference, snapshot  # noqa: E402
 
-SITE = None
-SNAPSHOT = None
 LIMIT = 0.1  # percent of the pixels that may differ from the snapshot tool's picture
 ALT, CTRL = 1, 2
 KEYS = {'F1': 112, 'Escape': 27, 'Enter': 13, 'Delete': 46, 'ArrowUp': 38, 'ArrowDown': 40, 'Pause': 19, 'Tab': 9}
@@ -43,35 +40,15 @@ def call_of(line):
     return re.sub(r'^ *\d+  +', '', line)
 
 
-# One chromium and one server for all the tests.
-PAGE = {}
-
-
-def setUpModule():
-    PAGE['server'] = Server(SITE)
-    PAGE['browser'] = Browser()
-
-
-def tearDownModule():
-    PAGE['browser'].close()
-    PAGE['server'].close()
-
-
-class ListingTest(unittest.TestCase):
+class ListingTest(PageTestCase):
     def setUp(self):
-        self.b, self.server = PAGE['browser'], PAGE['server']
+        self.b = self.browser
         self.b.viewport(1280, 800)
         self.b.open(self.server.url('index.html'), start_paused=True)
         self.js('localStorage.clear()')
         self.b.console.clear()
 
-    def tearDown(self):
-        self.assertEqual(self.b.errors(), [], 'console errors')
-
     # ------------------------------------------------------------ helpers
-
-    def js(self, expression):
-        return self.b.evaluate(expression)
 
     def press(self, key, modifiers=0):
         self.b.key(key, code=key, modifiers=modifiers, key_code=KEYS[key])
@@ -133,7 +110,7 @@ class ListingTest(unittest.TestCase):
         return self.js('document.title')
 
     def assert_picture(self, snapshot_args, name):
-        desktop = snapshot(SNAPSHOT, snapshot_args[:1] + ['--ticks', str(TICKS)] + snapshot_args[1:], 1280, 775)
+        desktop = snapshot(self.snapshot, snapshot_args[:1] + ['--ticks', str(TICKS)] + snapshot_args[1:], 1280, 775)
         count, share, box, _ = difference(desktop, self.b.pixels())
         self.assertLessEqual(share, LIMIT, '%s: %d pixels differ in %s' % (name, count, box))
 
@@ -278,7 +255,7 @@ class ListingTest(unittest.TestCase):
         self.press('ArrowDown', ALT)
         with tempfile.TemporaryDirectory() as d:
             explain = os.path.join(d, 'calls.txt')
-            subprocess.run([SNAPSHOT] + SCALE_STATE[1][:1] + ['--ticks', str(TICKS)] + SCALE_STATE[1][1:] +
+            subprocess.run([self.snapshot] + SCALE_STATE[1][:1] + ['--ticks', str(TICKS)] + SCALE_STATE[1][1:] +
                            ['--size', '1280x775', '--change', '20:3,1.1,1.5', '--swap', '19', '--out',
                             os.path.join(d, 'p.png'), '--explain', explain], check=True)
             with open(explain, 'rb') as f:
@@ -429,6 +406,4 @@ class ListingTest(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    SITE = sys.argv.pop(1)
-    SNAPSHOT = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    main()

@@ -14,44 +14,17 @@ import subprocess
 import sys
 import tempfile
 import time
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import Browser, Server  # noqa: E402
+from browser import PageTestCase, main  # noqa: E402
 from picture import difference  # noqa: E402
 
-SITE = None
-SNAPSHOT = None
 PALE_YELLOW = (255, 255, 230)
 TAB, F1 = ('Tab', 9), ('F1', 112)
 
 
-class PageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server(SITE)
-        cls.browser = Browser()
-        cls.browser.viewport(1280, 800)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.close()
-
-    def setUp(self):
-        self.b = self.browser
-        self.b.console.clear()
-
-    def tearDown(self):
-        self.assertEqual(self.b.errors(), [], 'console errors')
-
-    def open(self, query='', paused=True):
-        self.b.open(self.server.url('index.html' + query), start_paused=paused)
-
-    def js(self, expression):
-        return self.b.evaluate(expression)
-
+class PageTest(PageTestCase):
     def press(self, key, shift=False, ctrl=False):
         name, code = key
         self.b.key(name, code=name, modifiers=(8 if shift else 0) | (2 if ctrl else 0), key_code=code)
@@ -256,7 +229,7 @@ class PageTest(unittest.TestCase):
                 ('5.20', '?beispiel=5.20&achsen=1', ['--axes'])):
             with tempfile.TemporaryDirectory() as d:
                 explain = os.path.join(d, 'calls.txt')
-                subprocess.run([SNAPSHOT, example, '--ticks', '13', '--size', '1280x775', '--out',
+                subprocess.run([self.snapshot, example, '--ticks', '13', '--size', '1280x775', '--out',
                                 os.path.join(d, 'p.png'), '--explain', explain] + args, check=True)
                 # The listing part of the text: between the heading and the
                 # details of the line, each set off by an empty line.
@@ -361,7 +334,7 @@ class PageTest(unittest.TestCase):
                 'Zeile 21: DrawColorCube() – nicht verschiebbar'))
         with tempfile.TemporaryDirectory() as d:
             for _, option, value, english, _ in bad:
-                tool = subprocess.run([SNAPSHOT, '5.4', '--out', os.path.join(d, 'p.png'), option, value],
+                tool = subprocess.run([self.snapshot, '5.4', '--out', os.path.join(d, 'p.png'), option, value],
                                       capture_output=True, text=True)
                 self.assertEqual(tool.returncode, 2)
                 self.assertIn(english, tool.stderr)
@@ -414,6 +387,4 @@ class PageTest(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    SITE = sys.argv.pop(1)
-    SNAPSHOT = sys.argv.pop(1)
-    unittest.main(verbosity=2)
+    main()
