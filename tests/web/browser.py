@@ -8,7 +8,6 @@ import base64
 import functools
 import http.server
 import json
-import os
 import shutil
 import socket
 import subprocess
