@@ -1,5 +1,7 @@
 #include "CallListing.h"
 
+#include "Latin1Text.h"
+
 #include <algorithm>
 
 #include <GL/glu.h>
@@ -79,21 +81,6 @@ std::string ClearBits(double value)
                                     {GL_DEPTH_BUFFER_BIT, "GL_DEPTH_BUFFER_BIT"}})
         if (mask & bit) out += (out.empty() ? "" : " | ") + std::string(name);
     return out.empty() ? Integer(value) : out;
-}
-
-// The program's texts are Latin-1 bytes.
-std::string Utf8FromLatin1(const std::string& latin1)
-{
-    std::string out;
-    for (const unsigned char c : latin1) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
 }
 
 // How a kind is listed. args: one letter for each argument shown, n a number
