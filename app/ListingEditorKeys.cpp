@@ -4,9 +4,30 @@
 
 #include "app/ListingDelegate.h"
 #include "app/RefusalNote.h"
+#include "render/record/ListingKeys.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
+
+namespace {
+
+// A key press in the listing's terms. The keypad's flag is no modifier here.
+ListingKeyPress Press(int key, Qt::KeyboardModifiers modifiers)
+{
+    ListingKeyPress p;
+    p.Key = key == Qt::Key_Delete                            ? ListingKey::Delete
+            : key == Qt::Key_Up                              ? ListingKey::Up
+            : key == Qt::Key_Down                            ? ListingKey::Down
+            : key == Qt::Key_Return || key == Qt::Key_Enter ? ListingKey::Enter
+                                                             : ListingKey::Other;
+    p.Alt = modifiers & Qt::AltModifier;
+    p.Ctrl = modifiers & Qt::ControlModifier;
+    p.Shift = modifiers & Qt::ShiftModifier;
+    p.Meta = modifiers & Qt::MetaModifier;
+    return p;
+}
+
+}  // namespace
 
 bool ListingEditor::eventFilter(QObject* watched, QEvent* event)
 {
@@ -28,19 +49,19 @@ bool ListingEditor::Key(int key, Qt::KeyboardModifiers modifiers)
     QListWidgetItem* item = calls->currentItem();
     if (!item) return false;
     const int state = item->data(kBoxRole).toInt();
-    if (key == Qt::Key_Delete && modifiers == Qt::NoModifier) {
-        EditOrSayWhy({ListingEdit::Off, row, state == kMade, {}});
-        return true;
-    }
-    if ((key == Qt::Key_Up || key == Qt::Key_Down) && modifiers == Qt::AltModifier) {
+    switch (ListingKeyActionFor(Press(key, modifiers))) {
+    case ListingKeyAction::SwitchOff: EditOrSayWhy({ListingEdit::Off, row, state == kMade, {}}); return true;
+    case ListingKeyAction::MoveUp:
+    case ListingKeyAction::MoveDown: {
         // The call moves past its neighbour, and the selection goes with it.
         const bool up = key == Qt::Key_Up;
         if (EditOrSayWhy({ListingEdit::Move, row, false, {}, up})) calls->setCurrentRow(up ? row - 1 : row + 1);
         return true;
     }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+    case ListingKeyAction::Edit:
         if (item->flags() & Qt::ItemIsEditable) calls->editItem(item);
         return true;
+    case ListingKeyAction::None: break;
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include "app/state/DemoState.h"
 #include "render/record/CallListing.h"
 #include "render/record/LineEditing.h"
+#include "render/record/ListingKeys.h"
 #include "render/record/RefusalText.h"
 #include "render/record/TypedArguments.h"
 
@@ -80,6 +81,16 @@ EMSCRIPTEN_KEEPALIVE const char* wg_listing_type(int row, const char* text)
         return Answer(false, why);
     }
     return Answer(Edit(kArguments, row, 0, args, why), why);
+}
+
+// What a key does on the selected line: the key 0 Delete, 1 Up, 2 Down,
+// 3 Enter, 4 another; the answer 0 nothing, 1 switch off, 2 move up,
+// 3 move down, 4 edit.
+EMSCRIPTEN_KEEPALIVE int wg_listing_key(int key, int alt, int ctrl, int shift, int meta)
+{
+    const ListingKeyPress press{static_cast<ListingKey>(key < 0 || key > 4 ? 4 : key), alt != 0, ctrl != 0, shift != 0,
+                                meta != 0};
+    return static_cast<int>(ListingKeyActionFor(press));
 }
 
 // Undoes every change ("Zurücksetzen", and the listing closed).

@@ -16,7 +16,8 @@
   var int = 'number', str = 'string';
   Page.calls({listing_edit: [int, [int, int, int]], listing_type: [int, [int, str]],
               listing_changed: [int, []], listing_arguments: [int, [int]],
-              listing_drag_start: [int, [int, int]], listing_drag: [int, [int]]});
+              listing_drag_start: [int, [int, int]], listing_drag: [int, [int]],
+              listing_key: [int, [int, int, int, int, int]]});
 
   var OFF = 1, MOVE = 2;
   var LONG_PRESS = 500;   // ms
@@ -211,23 +212,22 @@
 
   // ------------------------------------------------------------ keys and the line's marks
 
+  // The listing's keys in the core's order (ListingKey).
+  var LISTING_KEYS = ['Delete', 'ArrowUp', 'ArrowDown', 'Enter'];
+
   function key(e) {
     if (editor) return;
     // A reason shown holds until the next key.
     hideNote();
     var row = Listing.selected();
     if (row < 0) return;
-    var plain = !e.altKey && !e.ctrlKey && !e.shiftKey && !e.metaKey;
-    if (e.key === 'Delete' && plain) {
-      e.preventDefault();
-      switchOff(row);
-    } else if ((e.key === 'ArrowUp' || e.key === 'ArrowDown') && e.altKey && !e.ctrlKey && !e.shiftKey) {
-      e.preventDefault();
-      move(row, e.key === 'ArrowUp');
-    } else if (e.key === 'Enter' && plain) {
-      e.preventDefault();
-      openEditor(row);
-    }
+    var k = LISTING_KEYS.indexOf(e.key);
+    var action = Page.core.listing_key(k < 0 ? 4 : k, e.altKey ? 1 : 0, e.ctrlKey ? 1 : 0, e.shiftKey ? 1 : 0, e.metaKey ? 1 : 0);
+    if (action === 0) return;
+    e.preventDefault();
+    if (action === 1) switchOff(row);
+    else if (action === 4) openEditor(row);
+    else move(row, action === 2);
   }
 
   function shown() {
