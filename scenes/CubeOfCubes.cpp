@@ -1,7 +1,7 @@
-// What it teaches: that one transformation put on before many drawn copies
-// moves them all as one object, here 27 cubes of a lattice.
-// Example 5.25: a rotating cube made of 27 unlit array cubes of edge 2,
-// 3 apart. The rotation stays on the modelview matrix to the end of the frame.
+// Example 5.25 teaches that one transformation put on before many drawn
+// copies moves them all as one object: a rotating cube made of 27 unlit array
+// cubes of edge 2, 3 apart. The rotation stays on the modelview matrix to the
+// end of the frame.
 #include "scenes/Scenes.h"
 
 #include "gltools/GLTools.h"

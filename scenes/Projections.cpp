@@ -1,11 +1,10 @@
-// What they teach: 5.20, that the number of coordinate axes the picture plane
-// cuts gives one-, two- or three-point perspective; 5.21, that parallel
-// projections keep parallel lines parallel, with the three kinds side by side.
-// Examples 5.20 (one-, two- and three-point perspective of a small red cube
-// with lines running to its vanishing points) and 5.21 (isometric, dimetric
-// and trimetric view of a turning magenta cube). Both print their texts under
-// the frame's projection and camera, then set up a projection and three
-// fixed 300 x 300 or 200 x 200 pixel views of their own.
+// Example 5.20 teaches that the number of coordinate axes the picture plane
+// cuts gives one-, two- or three-point perspective (a small red cube with
+// lines running to its vanishing points); 5.21, that parallel projections
+// keep parallel lines parallel, with a turning magenta cube isometric,
+// dimetric and trimetric side by side. Both print their texts under the
+// frame's projection and camera, then set up a projection and three fixed
+// 300 x 300 or 200 x 200 pixel views of their own.
 #include "scenes/Scenes.h"
 
 #include "gltools/GLTools.h"

@@ -1,8 +1,7 @@
-// What it teaches: a hierarchical model, where every joint's rotation moves
-// all parts beyond it, shown as wire frame or surface.
-// Example 5.24: a robot arm as a hierarchy of modelling transformations.
-// Base, shoulder, upper arm, elbow and forearm are GLU quadrics; each joint's
-// rotation is multiplied on before the parts beyond it are drawn.
+// Example 5.24 teaches a hierarchical model, shown as wire frame or surface:
+// a robot arm whose base, shoulder, upper arm, elbow and forearm are GLU
+// quadrics; each joint's rotation is multiplied on before the parts beyond it
+// are drawn, so it moves all of them.
 #include "scenes/Robot.h"
 #include "scenes/Scenes.h"
 

@@ -1,10 +1,9 @@
-// What they teach: 5.4, scaling an object along its axes (glScalef) combined
-// with a rotation; 5.7, combining translation and rotation, so that a cube
-// travels on a circle and turns about its own centre at the same time.
-// Examples 5.4 (a cube scaled along its own axes while it turns) and 5.7 (a
-// cube travelling on a circle while it turns about its own centre). Both draw
-// under the frame's projection and camera and push nothing: their
-// transformations stay on the modelview matrix to the end of the frame.
+// Example 5.4 teaches scaling an object along its axes (glScalef) combined
+// with a rotation: a cube scaled along its own axes while it turns; 5.7,
+// combining translation and rotation: a cube travels on a circle and turns
+// about its own centre at the same time. Both draw under the frame's
+// projection and camera and push nothing: their transformations stay on the
+// modelview matrix to the end of the frame.
 #include "scenes/Scenes.h"
 
 #include "gltools/GLTools.h"

@@ -1,9 +1,8 @@
-// What they teach: 5.22, how transformations nest, a swing carrying a second
-// cube that circles and turns; 5.23, a hierarchy of moving frames (sun, earth
-// and moon) built by pushing and popping the modelview matrix.
-// Examples 5.22 (a colour cube swinging along x with a second one circling
-// it and turning about the chosen axis) and 5.23 (sun, earth and moon on
-// nested orbits). Both are seen through the frame's projection and camera.
+// Example 5.22 teaches how transformations nest: a colour cube swinging
+// along x carries a second one that circles it and turns about the chosen
+// axis; 5.23, a hierarchy of moving frames, sun, earth and moon on nested
+// orbits, built by pushing and popping the modelview matrix. Both are seen
+// through the frame's projection and camera.
 #include "scenes/Scenes.h"
 
 #include "gltools/GLTools.h"

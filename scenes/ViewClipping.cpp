@@ -1,10 +1,9 @@
-// What they teach: 5.10, that the view transformation is a camera placed with
-// an eye point, a centre and an up vector, the same object in four views;
-// 5.19, that a view volume cuts away what lies outside it (clipping).
-// Examples 5.10 (one turning cube seen from four eye points in four fixed
-// views) and 5.19 (a triangle clipped against a view volume of its own).
-// Both print their texts under the frame's projection and camera first, then
-// set up their own projection, camera and viewports.
+// Example 5.10 teaches that the view transformation is a camera placed with
+// an eye point, a centre and an up vector: one turning cube seen from four
+// eye points in four fixed views; 5.19, that a view volume cuts away what
+// lies outside it (clipping): a triangle clipped against a view volume of
+// its own. Both print their texts under the frame's projection and camera
+// first, then set up their own projection, camera and viewports.
 #include "scenes/Scenes.h"
 
 #include "gltools/GLTools.h"

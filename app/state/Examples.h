@@ -1,9 +1,9 @@
-// The ten examples, one row each: the number the texts show, the id the
+// The examples, one row each: the number the texts show, the id the
 // frame dispatches on, the menu item and the top-level menu that hold it, the
 // values that opening that menu writes to the value fields, what the example
 // shows, and the item's text and access key. The state, the window, the tools
 // and the tests read it here; every list of the examples elsewhere is sized
-// from it (README: "Adding an example"). The texts are Latin-1, as the
+// from it (docs/architecture.md: "Adding an example"). The texts are Latin-1, as the
 // program shows them ("\xfc" is "ü").
 #pragma once
 

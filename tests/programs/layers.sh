@@ -1,5 +1,5 @@
 #!/bin/bash
-# The rules the sources' includes keep (README, "Source layout"). Fails,
+# The rules the sources' includes keep (docs/architecture.md, "Source layout"). Fails,
 # naming the file and line, when
 #  - a file below the window (app/state, render with render/record, gltools,
 #    shapes, scenes) includes Qt;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A short soak run: 5,000 frames through all ten examples with the clock, the
+# A short soak run: 5,000 frames through every example with the clock, the
 # motion, the speed and the values changing. The program checks its own
 # figures (GL errors, quadric objects, stack depths, memory growth); here we
 # also check that it printed them and that it drew every frame.

@@ -1,4 +1,4 @@
-// What each of the ten examples leaves changed for later frames and for the
+// What each example leaves changed for later frames and for the
 // other examples, one table. Before the frame every item is set to a value
 // that differs from what the example must leave; items the example does not
 // change must come out as they went in.

@@ -24,7 +24,7 @@ inline std::string ShortTestName(ExampleItem item)
     return std::string(Example(item).Name) + "_" + NumberPart(Example(item));
 }
 
-// All ten items, in the order of the table.
+// All the items, in the order of the table.
 inline std::vector<ExampleItem> AllExampleItems()
 {
     std::vector<ExampleItem> items;

@@ -19,6 +19,13 @@ if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
 
+# Every example of the table has its still picture below (the test
+# docs.examples checks this file too).
+for n in $("$tool" --list-examples | cut -f1); do
+    grep -qE "^still +beispiel-${n//./\\.} +${n//./\\.}( |\$)" "$0" ||
+        { echo "make-gallery: example $n has no picture here: add its still line (and an anim line when it moves)" >&2; exit 1; }
+done
+
 # Every picture is the client area of a 1200x700 window: large enough for the
 # fixed 930x500 pixels of 5.20 and the 840x500 of 5.10, small enough for a slide.
 size=1200x700
