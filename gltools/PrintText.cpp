@@ -1,9 +1,11 @@
 #include "GLTools.h"
+#include "DrawnTexts.h"
 
 #include <cstring>
 
 void PrintText(GLuint ListBase, const char* Text, double X, double Y)
 {
+    if (CollectedTexts) CollectedTexts->emplace_back(Text);
     const GLboolean blendWasOn = glIsEnabled(GL_BLEND);
     const GLboolean lightingWasOn = glIsEnabled(GL_LIGHTING);
     if (blendWasOn) glDisable(GL_BLEND);

@@ -146,16 +146,20 @@ class PageTest(PageTestCase):
         self.assertEqual(self.js('Page.core.motion_enabled()'), 0)
 
     def test_tab_walks_the_controls_in_a_cycle(self):
+        # The controls in their cycle; between the last and the first the
+        # page's menu bar, its one stop (the listing closed, no note).
         self.open()
         self.b.click('#RadioGroup1 label:nth-of-type(3)')  # "Bewegung, y-Achse"
         seen = []
-        for _ in range(9):
+        for _ in range(10):
             self.press(TAB)
             seen.append(self.js("document.activeElement.id || document.activeElement.name + ':' + "
                                 "document.activeElement.value"))
         self.assertEqual(seen, ['RadioGroup2:0', 'SpinEdit1-text', 'CheckBox1', 'CheckBox2', 'Wert1-text',
-                                'Wert2-text', 'Wert3-text', 'RadioGroup1:2', 'RadioGroup2:0'])
+                                'Wert2-text', 'Wert3-text', 'menu-0', 'RadioGroup1:2', 'RadioGroup2:0'])
         self.press(TAB, shift=True)
+        self.press(TAB, shift=True)
+        self.assertEqual(self.js('document.activeElement.id'), 'menu-0')
         self.press(TAB, shift=True)
         self.assertEqual(self.js('document.activeElement.id'), 'Wert3-text')
 

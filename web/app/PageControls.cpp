@@ -1,6 +1,6 @@
 // The page's side of the controls over the picture: where the panels and
 // their controls stand for the page's size, their captions, the keyboard's
-// stops and Tab, the value fields' ranges, start values, keys and leaving
+// stops, the value fields' ranges, start values, keys and leaving
 // rule, and the sizes of the table of the examples. All of it is the
 // program's core (app/state), as the Qt window binds to it; the page only
 // asks. Texts are Latin-1 (ASCII here), as the table's.
@@ -166,8 +166,6 @@ EMSCRIPTEN_KEEPALIVE const char* wg_stop_name(int stop)
 {
     return InRange(stop, kFocusStopCount) ? FocusStopName(static_cast<FocusStop>(stop)) : "";
 }
-// The stop Tab (forward 1) or Shift+Tab goes to from the stop `at` (-1: none).
-EMSCRIPTEN_KEEPALIVE int wg_next_stop(int at, int forward) { return static_cast<int>(NextFocusStop(at, forward != 0)); }
 
 // ---------------------------------------------------------------- value fields
 

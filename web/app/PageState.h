@@ -5,6 +5,7 @@
 
 #include "app/state/ClockPause.h"
 #include "app/state/FrameInputs.h"
+#include "gltools/DrawnTexts.h"
 #include "render/record/CallChanges.h"
 #include "render/record/CallRecord.h"
 
@@ -18,6 +19,7 @@ struct PageState {
     CallRecord record;
     CallChanges changes;
     FrameInputs inputs;   // what the last frame was drawn with
+    DrawnTexts texts;     // and the texts it drew (the picture's text alternative)
 };
 
 PageState& Shared();

@@ -1,6 +1,6 @@
 // The controls over the picture: the panels placed for the page's size, the
-// spin fields, the radio groups, the check boxes and the keyboard's Tab
-// cycle. Places, captions, ranges, start values, the keys a field takes,
+// spin fields, the radio groups, the check boxes and the keyboard's stops
+// among them. Places, captions, ranges, start values, the keys a field takes,
 // its leaving rule and the stops are the program's core (PageControls.cpp),
 // as the Qt window binds to them; this file only builds the HTML for them.
 'use strict';
@@ -20,7 +20,7 @@ var Controls = (function () {
     control_caption: [int, [int]], check_box_start: [int, [int]],
     radio_title: [int, [int]], radio_count: [int, [int]], radio_item: [int, [int, int]],
     radio_row: [int, [int, int, int, int]],
-    stop_count: [int, []], stop_name: [int, [int]], next_stop: [int, [int, int]],
+    stop_count: [int, []], stop_name: [int, [int]],
     field_count: [int, []], field_name: [int, [int]], field_min: [int, [int]], field_max: [int, [int]],
     field_start: [int, [int]], field_accepts_key: [int, [str, int, int, int, str]],
     field_rewrites_on_leaving: [int, [int, int, int]],
@@ -115,16 +115,6 @@ var Controls = (function () {
     return -1;
   }
 
-  // Tab and Shift+Tab walk the stops in the core's cycle; from another
-  // element of the page that has the keyboard Tab is the browser's.
-  function tabKey(e) {
-    var active = document.activeElement;
-    var at = stopIndex(active);
-    if (at < 0 && active && active !== document.body && active !== $('picture')) return;
-    e.preventDefault();
-    stopElement(core.next_stop(at, e.shiftKey ? 0 : 1)).focus();
-  }
-
   // ------------------------------------------------------------ radio groups and places
 
   function place(element, left, top, width, height) {
@@ -205,5 +195,9 @@ var Controls = (function () {
   // The fields' readings in the core's order: the speed, then the values.
   function readings() { return fieldOrder.map(function (f) { return f.value(); }); }
 
-  return {build: build, tabKey: tabKey, readings: readings};
+  return {
+    build: build, readings: readings,
+    // The keyboard's stops of the controls (FocusCycle), for the page's Tab (keyboard.js).
+    stopElement: stopElement, stopIndex: stopIndex
+  };
 })();

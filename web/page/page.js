@@ -143,7 +143,7 @@ var Page = (function () {
         e.preventDefault();
         if (!ended) Listing.toggle();
       } else if (e.key === 'Tab') {
-        Controls.tabKey(e);
+        Keyboard.tabKey(e);
       } else if (e.key === 'Escape') {
         Menus.close();
       }

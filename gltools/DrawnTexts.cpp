@@ -1,0 +1,3 @@
+#include "DrawnTexts.h"
+
+DrawnTexts* CollectedTexts = nullptr;
