@@ -189,11 +189,12 @@ class Browser:
         for kind in ('mousePressed', 'mouseReleased'):
             self.send('Input.dispatchMouseEvent', type=kind, x=box[0], y=box[1], button='left', clickCount=1)
 
-    def pixels(self):
-        """The picture of a frame drawn now, as an RGB image (top row first)."""
+    def pixels(self, expression='Page.pixels()'):
+        """The picture of a frame drawn now, as an RGB image (top row first);
+        or of another expression with the value of Page.pixels()."""
         from PIL import Image
         w, h = self.evaluate("[document.getElementById('picture').width, document.getElementById('picture').height]")
-        raw = base64.b64decode(self.evaluate('Page.pixels()'))
+        raw = base64.b64decode(self.evaluate(expression))
         return Image.frombytes('RGBA', (w, h), raw).transpose(Image.Transpose.FLIP_TOP_BOTTOM).convert('RGB')
 
     def errors(self):
