@@ -136,14 +136,14 @@ class Browser:
             raise RuntimeError('page: %s' % d.get('exception', {}).get('description', d.get('text')))
         return result.get('result', {}).get('value')
 
-    def wait_for(self, expression, timeout=30):
+    def wait_for(self, expression, timeout=30, await_promise=False):
         # A page being replaced (a reload) may answer with an error for a
         # moment: asked again until the deadline.
         deadline = time.time() + timeout
         last_error = None
         while time.time() < deadline:
             try:
-                if self.evaluate(expression):
+                if self.evaluate(expression, await_promise):
                     return
             except RuntimeError as e:
                 last_error = e
