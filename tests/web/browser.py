@@ -136,14 +136,14 @@ class Browser:
             raise RuntimeError('page: %s' % d.get('exception', {}).get('description', d.get('text')))
         return result.get('result', {}).get('value')
 
-    def wait_for(self, expression, timeout=30):
+    def wait_for(self, expression, timeout=30, await_promise=False):
         # A page being replaced (a reload) may answer with an error for a
         # moment: asked again until the deadline.
         deadline = time.time() + timeout
         last_error = None
         while time.time() < deadline:
             try:
-                if self.evaluate(expression):
+                if self.evaluate(expression, await_promise):
                     return
             except RuntimeError as e:
                 last_error = e
@@ -189,11 +189,12 @@ class Browser:
         for kind in ('mousePressed', 'mouseReleased'):
             self.send('Input.dispatchMouseEvent', type=kind, x=box[0], y=box[1], button='left', clickCount=1)
 
-    def pixels(self):
-        """The picture of a frame drawn now, as an RGB image (top row first)."""
+    def pixels(self, expression='Page.pixels()'):
+        """The picture of a frame drawn now, as an RGB image (top row first);
+        or of another expression with the value of Page.pixels()."""
         from PIL import Image
         w, h = self.evaluate("[document.getElementById('picture').width, document.getElementById('picture').height]")
-        raw = base64.b64decode(self.evaluate('Page.pixels()'))
+        raw = base64.b64decode(self.evaluate(expression))
         return Image.frombytes('RGBA', (w, h), raw).transpose(Image.Transpose.FLIP_TOP_BOTTOM).convert('RGB')
 
     def errors(self):

@@ -141,5 +141,12 @@ void EmitVertex(const Vec4& clip, const Vec4& color);
 void EmitWindowVertex(float x, float y, float zNdc, const Vec4& color, float u = -1, float v = -1);
 void Flush();
 void DrawBitmap(Bitmap& bitmap);
+// The glyph texture is empty again: each glyph is uploaded anew when next drawn.
+void ForgetGlyphTexture();
+
+// The page's context was lost and is back (Context.cpp): WebGL's objects made
+// anew and the state in force handed over again. The state itself, display
+// lists included, stays as it is.
+void ContextRestored();
 
 }  // namespace wgl

@@ -31,8 +31,7 @@ bool Place(Bitmap& b)
     }
     if (shelfY + b.height > kAtlasSize) {
         Flush();
-        ++generation;
-        shelfX = shelfY = shelfHeight = 0;
+        ForgetGlyphTexture();
     }
     b.atlasX = shelfX;
     b.atlasY = shelfY;
@@ -81,6 +80,12 @@ void RasterPos(float x, float y, float z, float w)
 }
 
 }  // namespace
+
+void ForgetGlyphTexture()
+{
+    ++generation;
+    shelfX = shelfY = shelfHeight = 0;
+}
 
 void DrawBitmap(Bitmap& b)
 {

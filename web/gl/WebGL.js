@@ -2,6 +2,9 @@
 // triangles (clip coordinates and a colour per vertex; glyph quads take
 // their pixels from one texture), the viewport, clearing and the depth test.
 // The page hands over its context as Module.gl before the first frame.
+// Nothing of the layer's state lives only here: when the browser takes the
+// context away and gives it back, wgl_js_remake lets the next call make the
+// objects anew, and the layer hands over its state again (Context.cpp).
 mergeInto(LibraryManager.library, {
   $WGL: {
     gl: null,
@@ -9,6 +12,9 @@ mergeInto(LibraryManager.library, {
     setup: function () {
       if (WGL.gl) return WGL.gl;
       var gl = Module['gl'];
+      // A lost context draws nothing and makes nothing: the objects are
+      // made once it is back.
+      if (gl.isContextLost()) return gl;
       var vs = '#version 300 es\n' +
         'in vec4 aPos; in vec4 aColor; in vec2 aUV; uniform vec2 uWindow;\n' +
         'out vec4 vColor; out vec2 vUV;\n' +
@@ -66,6 +72,11 @@ mergeInto(LibraryManager.library, {
       WGL.gl = gl;
       return gl;
     }
+  },
+  wgl_js_remake__deps: ['$WGL'],
+  wgl_js_remake: function () {
+    WGL.gl = null;
+    WGL.buffer = null;
   },
   wgl_js_draw__deps: ['$WGL'],
   wgl_js_draw: function (data, count, inWindow) {

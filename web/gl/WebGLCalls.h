@@ -14,6 +14,9 @@ void wgl_js_draw(const float* data, int count, int inWindow);
 void wgl_js_viewport(int x, int y, int width, int height);
 void wgl_js_clear(int color, int depth, float r, float g, float b, float a);
 void wgl_js_depth_test(int on);
+// The context was lost and is back: its objects (program, buffer, glyph
+// texture) are made anew by the next call.
+void wgl_js_remake();
 // Writes width x height bytes (0 or 255) into the glyph texture at (x, y).
 void wgl_js_glyph_texture(int x, int y, int width, int height, const std::uint8_t* pixels);
 }

@@ -84,6 +84,13 @@ var Page = (function () {
     $('note').hidden = false;
   }
 
+  // Takes a note back once it no longer holds.
+  function unnote(text) {
+    notes = notes.filter(function (t) { return t !== text; });
+    $('note-text').textContent = notes.join(' ');
+    $('note').hidden = notes.length === 0;
+  }
+
   function showError(error) {
     note('Fehler: ' + (error && error.message ? error.message : error));
   }
@@ -162,6 +169,7 @@ var Page = (function () {
     flash: flash,
     latin1: latin1,
     note: note,
+    unnote: unnote,
     showError: showError,
     end: endProgram,
     beep: beep,

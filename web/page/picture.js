@@ -46,7 +46,7 @@ var Picture = (function () {
   }
 
   function paint() {
-    if (Page.isEnded() || !gl) return;
+    if (Page.isEnded() || !gl || Context.lost()) return;
     sizeCanvas();
     var r = Controls.readings();   // the speed, then the three values
     core.paint(canvas.width, canvas.height, window.innerWidth, ratio, r[0], r[1], r[2], r[3]);
@@ -54,7 +54,7 @@ var Picture = (function () {
   }
 
   function tick() {
-    if (Page.isEnded()) return;
+    if (Page.isEnded() || Context.lost()) return;   // the clock stands while the picture is gone
     followRatio();
     if (core.timer()) paint();
   }
