@@ -157,7 +157,8 @@ var Controls = (function () {
     }
   }
 
-  // The panels' places for the page's outer size, once at the start.
+  // The panels' places for the page's outer size: at the start, and again
+  // whenever the page's size changes while the window's layout fits (layout.js).
   function layout() {
     var W = window.innerWidth, H = window.innerHeight;
     for (var p = 0, n = core.panel_count(); p < n; ++p)
@@ -205,5 +206,5 @@ var Controls = (function () {
   // The fields' readings in the core's order: the speed, then the values.
   function readings() { return fieldOrder.map(function (f) { return f.value(); }); }
 
-  return {build: build, tabKey: tabKey, readings: readings};
+  return {build: build, tabKey: tabKey, readings: readings, layout: layout};
 })();
