@@ -40,7 +40,7 @@ var Layout = (function () {
     var bar = $('menubar'), button = bar.querySelector('.top.open');
     if (button) dropdown.style.top = (button.offsetTop + button.offsetHeight) + 'px';
     var room = document.documentElement.clientWidth;
-    dropdown.style.maxWidth = room + 'px';
+    dropdown.style.maxWidth = (room - (dropdown.offsetWidth - dropdown.clientWidth)) + 'px';   // its border outside
     var left = Math.min(dropdown.offsetLeft, room - dropdown.offsetWidth);
     dropdown.style.left = Math.max(0, left) + 'px';
   }
