@@ -236,7 +236,7 @@ class ScreensTest(PageTestCase):
         self.tap('#fold-button')
         self.assertTrue(self.js('Layout.isOpen()'), 'a tap opens the fold')
         names = [t[0] for t in self.targets()]
-        for needed in ['Ende1', 'listing-button', 'copy-address', 'fold-button', 'note-close', 'CheckBox1', 'radio']:
+        for needed in ['Ende1', 'tools-button', 'fold-button', 'note-close', 'CheckBox1', 'radio']:
             self.assertIn(needed, names)
         for name, w, h in self.targets():
             self.assertTrue(w >= TOUCH_TARGET and h >= TOUCH_TARGET, '%s is %gx%g' % (name, w, h))
@@ -253,6 +253,20 @@ class ScreensTest(PageTestCase):
         # Folded away: hidden and inert, out of the reach of Tab.
         self.assertTrue(self.js("(function(){var f=document.getElementById('fold');"
                                 "return f.hidden && f.inert && !document.getElementById('CheckBox1').checkVisibility();})()"))
+        # The tool buttons folded into "Extras": a tap opens it, its items
+        # inside the page and a finger large, one opens the listing.
+        self.assertTrue(self.js("document.getElementById('listing-button').hidden"))
+        self.tap('#tools-button')
+        items = self.js("Array.from(document.querySelectorAll('.dropdown button')).map(function(e){"
+                        "var r=e.getBoundingClientRect(); return [e.dataset.tool, r.left, r.right, r.bottom];})")
+        self.assertEqual([i[0] for i in items], ['listing-button', 'copy-address'])
+        for i in items:
+            self.assertTrue(i[1] >= 0 and i[2] <= 390 and i[3] <= 844, i)
+        for name, w, h in self.targets():
+            self.assertTrue(w >= TOUCH_TARGET and h >= TOUCH_TARGET, '%s is %gx%g' % (name, w, h))
+        self.tap('.dropdown button[data-tool="listing-button"]')
+        self.assertTrue(self.js('Listing.isOpen()'), 'Transformationen (F1) from "Extras"')
+        self.js('Listing.close()')
         # A menu opened with a tap: inside the page, its items a finger high, one chosen.
         last = self.js("document.querySelectorAll('#menubar button[data-menu]').length") - 1
         self.tap('#menubar button[data-menu="%d"]' % last)
