@@ -189,6 +189,11 @@ class ScreensTest(PageTestCase):
                     self.assertTrue(g['folded'], label + ': the window layout does not fit')
                 if not touch and (w, h) in [(1920, 1080), (1280, 720), (1024, 768)]:
                     self.assertFalse(g['folded'], label + ': the window layout fits')
+                # The bar in one row where its entries fit (1076 px with the
+                # tool buttons), the tool buttons in "Extras" elsewhere.
+                tools = self.js("['listing-button', 'copy-address', 'tools-button']"
+                                ".map(function(id){return !document.getElementById(id).hidden;})")
+                self.assertEqual(tools, [True, True, False] if w >= 1280 else [False, False, True], label)
                 if g['folded']:
                     self.js("Layout.setOpen(true)")
                     self.check_page(label + ' open')

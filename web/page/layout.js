@@ -30,7 +30,9 @@ var Layout = (function () {
   // Whether the bar's entries stand in more than one row.
   function barWraps() {
     var entries = $('menubar').querySelectorAll(':scope > button:not([hidden])');
-    return entries.length > 0 && entries[entries.length - 1].offsetTop > entries[0].offsetTop;
+    if (!entries.length) return false;
+    var first = entries[0], last = entries[entries.length - 1];
+    return last.offsetTop >= first.offsetTop + first.offsetHeight / 2;   // a tool button stands 2 px lower
   }
 
   // Where the bar's entries do not fit in one row, the tool buttons fold
