@@ -94,6 +94,7 @@ EMSCRIPTEN_KEEPALIVE void wg_paint(int clientWidth, int clientHeight, int outerW
         const RecordThisFrame recording(recorded ? &page.record : nullptr);
         const ChangeThisFrame changing(recorded ? &page.record : nullptr, &page.changes);
         const CollectTexts collecting(page.texts);
+        wgl::ResetTextBoxes();  // the boxes of this frame's texts (PageFit.cpp)
         FormPaint(DemoState, in, surface);
     }
 }

@@ -149,4 +149,14 @@ void ForgetGlyphTexture();
 // lists included, stays as it is.
 void ContextRestored();
 
+// The window boxes (pixels, from the bottom left) of the texts drawn since
+// ResetTextBoxes, one for each raster position a glyph was drawn from: where
+// the picture's texts stand, which the page keeps its controls off. Not GL
+// state: only a measure of what was drawn.
+struct TextBox {
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
+void ResetTextBoxes();
+const std::vector<TextBox>& DrawnTexts();
+
 }  // namespace wgl

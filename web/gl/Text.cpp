@@ -7,6 +7,7 @@
 
 #include "WebGLCalls.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wgl {
@@ -15,6 +16,22 @@ namespace {
 
 constexpr int kAtlasSize = 2048;
 int shelfX = 0, shelfY = 0, shelfHeight = 0;
+std::vector<TextBox> drawnTexts;
+bool newText = true;  // the next glyph starts a text: a raster position was set
+
+void AddToTextBox(float x, float y, float x1, float y1)
+{
+    if (newText || drawnTexts.empty()) {
+        drawnTexts.push_back({x, y, x1, y1});
+        newText = false;
+        return;
+    }
+    TextBox& t = drawnTexts.back();
+    t.left = std::min(t.left, x);
+    t.bottom = std::min(t.bottom, y);
+    t.right = std::max(t.right, x1);
+    t.top = std::max(t.top, y1);
+}
 unsigned generation = 1;
 
 // Finds the bitmap a place in the glyph texture, uploading its pixels; a full
@@ -59,6 +76,7 @@ void CallList(GLuint list)
 void RasterPos(float x, float y, float z, float w)
 {
     State& s = Ctx();
+    newText = true;
     const Vec4 clip = Transform(Multiply(Projection(), Modelview()), {x, y, z, w});
     s.rasterValid = clip.x >= -clip.w && clip.x <= clip.w && clip.y >= -clip.w && clip.y <= clip.w &&
                     clip.z >= -clip.w && clip.z <= clip.w;
@@ -108,10 +126,18 @@ void DrawBitmap(Bitmap& b)
         EmitWindowVertex(x, y, z, c, u0, v0);
         EmitWindowVertex(x1, y1, z, c, u1, v1);
         EmitWindowVertex(x, y1, z, c, u0, v1);
+        AddToTextBox(x, y, x1, y1);
     }
     s.rasterPos.x += b.xmove;
     s.rasterPos.y += b.ymove;
 }
+
+void ResetTextBoxes()
+{
+    drawnTexts.clear();
+    newText = true;
+}
+const std::vector<TextBox>& DrawnTexts() { return drawnTexts; }
 
 }  // namespace wgl
 

@@ -147,7 +147,8 @@ var Controls = (function () {
     }
   }
 
-  // The panels' places for the page's outer size, once at the start.
+  // The panels' places for the page's outer size: at the start, and again
+  // whenever the page's size changes while the window's layout fits (layout.js).
   function layout() {
     var W = window.innerWidth, H = window.innerHeight;
     for (var p = 0, n = core.panel_count(); p < n; ++p)
@@ -198,6 +199,8 @@ var Controls = (function () {
   return {
     build: build, readings: readings,
     // The keyboard's stops of the controls (FocusCycle), for the page's Tab (keyboard.js).
-    stopElement: stopElement, stopIndex: stopIndex
+    stopElement: stopElement, stopIndex: stopIndex,
+    // The panels placed for the page's size (layout.js).
+    layout: layout
   };
 })();

@@ -34,7 +34,8 @@ var ListingPlace = (function () {
   // panel, right of every control beside it.
   function freeArea() {
     var top = $('menubar').getBoundingClientRect().bottom;
-    var bottom = $('Panel2').getBoundingClientRect().top - GAP;
+    var value = $('Panel2').getBoundingClientRect();   // none when folded away (layout.js)
+    var bottom = value.height ? value.top - GAP : window.innerHeight;
     var left = 0;
     ['Panel1', 'RadioGroup1', 'RadioGroup2'].forEach(function (id) {
       var r = $(id).getBoundingClientRect();

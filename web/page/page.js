@@ -132,6 +132,7 @@ var Page = (function () {
     var hasGL = Picture.init();
     Menus.build();
     Controls.build();
+    Layout.build();
     $('note-close').addEventListener('click', function () { notes = []; $('note').hidden = true; });
     $('restart').addEventListener('click', function () { location.reload(); });
     if (!hasGL) {

@@ -86,7 +86,8 @@ var Picture = (function () {
 
   // When the page moves to a screen of another ratio (or is zoomed), the
   // next frame is drawn for it once its fonts are there. Looked at with every
-  // tick and resize, as not every browser tells of the change.
+  // tick and change of the page's size or ratio (layout.js), as not every
+  // browser tells of the change.
   var ratioLoading = false;
   function followRatio() {
     var r = wantedRatio();
@@ -102,25 +103,20 @@ var Picture = (function () {
     });
   }
 
-  function watchRatio() {
-    var query = window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
-    query.addEventListener('change', function () {
-      followRatio();
-      watchRatio();
-    }, {once: true});
-  }
-
   // The fonts for the ratio, then the core's start: resolves when the first
   // frame can be drawn.
   function start() {
     return loadFonts(ratio).then(function () { core.start(ratio); });
   }
 
-  // The clock at 10 ticks a second, and the ratio followed from now on.
-  function run() {
-    timer = setInterval(tick, 100);
-    watchRatio();
-    window.addEventListener('resize', function () { followRatio(); paint(); });
+  // The clock at 10 ticks a second.
+  function run() { timer = setInterval(tick, 100); }
+
+  // The page's size, zoom or ratio changed (layout.js): the canvas and its
+  // backing store at the new size and ratio, drawn now.
+  function resized() {
+    followRatio();
+    paint();
   }
 
   function stop() {
@@ -138,5 +134,5 @@ var Picture = (function () {
     return btoa(s);
   }
 
-  return {init: init, start: start, run: run, stop: stop, paint: paint, pixels: pixels};
+  return {init: init, start: start, run: run, stop: stop, paint: paint, resized: resized, pixels: pixels};
 })();

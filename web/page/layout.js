@@ -1,0 +1,245 @@
+// The page follows its screen: whenever its size, zoom, orientation or
+// pixel ratio changes, the menu bar's real height moves the client area,
+// the picture is drawn at the new size, and the controls are placed again.
+// Where the window's layout fits (app/state/PanelsFit.h: inside the client
+// area, clear of the picture's texts, large enough for a finger on a touch
+// screen) the panels stand where the window puts them for that size;
+// elsewhere they fold into a panel of the page's own that a button
+// ("Steuerung") opens over the picture and closes again. Folded away, the
+// controls are hidden and inert: neither Tab nor a screen reader reaches them.
+'use strict';
+
+var Layout = (function () {
+  var core;
+  var TOUCH_TARGET = 24;    // CSS pixels, the least size of a control for a finger
+  var PANELS = ['Panel1', 'RadioGroup1', 'RadioGroup2', 'Panel2'];   // in the fold's order
+  var coarse = window.matchMedia('(pointer: coarse)');
+  var folded = false;
+  var applied = '';         // what the last placing was made for
+
+  function $(id) { return document.getElementById(id); }
+
+  var int = 'number';
+  Page.calls({
+    panels_fit: [int, [int, int, int, int]], fold_button_place: [int, [int, int, int, int, int]],
+    text_count: [int, []], text_box: [int, [int, int]]
+  });
+
+  // ------------------------------------------------------------ the menu bar
+
+  // Whether the bar's entries stand in more than one row.
+  function barWraps() {
+    var entries = $('menubar').querySelectorAll(':scope > button:not([hidden])');
+    if (!entries.length) return false;
+    var first = entries[0], last = entries[entries.length - 1];
+    return last.offsetTop >= first.offsetTop + first.offsetHeight / 2;   // a tool button stands 2 px lower
+  }
+
+  // Where the bar's entries do not fit in one row, the tool buttons fold
+  // into the entry "Extras"; where even so they do not, the bar wraps.
+  function foldTools() {
+    TOOLS.forEach(function (id) { $(id).hidden = false; });
+    $('tools-button').hidden = true;
+    closeTools();
+    var fold = barWraps();
+    TOOLS.forEach(function (id) { $(id).hidden = fold; });
+    $('tools-button').hidden = !fold;
+  }
+
+  var TOOLS = ['listing-button', 'copy-address'];
+  var toolsMenu = null;
+
+  function closeTools() {
+    if (!toolsMenu) return;
+    toolsMenu.remove();
+    toolsMenu = null;
+    $('tools-button').classList.remove('open');
+    $('tools-button').setAttribute('aria-expanded', 'false');
+  }
+
+  function openTools() {
+    Menus.close();
+    var button = $('tools-button');
+    toolsMenu = document.createElement('div');
+    toolsMenu.className = 'dropdown';
+    toolsMenu.setAttribute('role', 'menu');
+    toolsMenu.style.left = button.offsetLeft + 'px';
+    TOOLS.forEach(function (id) {
+      var item = document.createElement('button');
+      item.type = 'button';
+      item.setAttribute('role', 'menuitem');
+      item.textContent = $(id).textContent;
+      item.dataset.tool = id;
+      item.addEventListener('click', function () { closeTools(); $(id).click(); });
+      toolsMenu.appendChild(item);
+    });
+    button.classList.add('open');
+    button.setAttribute('aria-expanded', 'true');
+    $('menubar').appendChild(toolsMenu);
+  }
+
+  function buildTools() {
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'top';
+    button.id = 'tools-button';
+    button.tabIndex = -1;
+    button.textContent = 'Extras';
+    button.setAttribute('aria-haspopup', 'true');
+    button.hidden = true;
+    button.addEventListener('mousedown', function (e) { e.preventDefault(); });
+    button.addEventListener('click', function () { if (toolsMenu) closeTools(); else openTools(); });
+    $('menubar').insertBefore(button, $('menubar').querySelector('.spacer'));
+    document.addEventListener('mousedown', function (e) {
+      if (toolsMenu && !toolsMenu.contains(e.target) && e.target !== button) closeTools();
+    });
+  }
+
+  // The client area starts below the bar as high as it really is (it wraps
+  // to more rows on a narrow page); what hangs below the bar follows it.
+  function followBar() {
+    foldTools();
+    var height = $('menubar').offsetHeight;
+    document.documentElement.style.setProperty('--bar-height', height + 'px');
+    if ($('client').offsetTop !== height) $('client').style.top = height + 'px';
+  }
+
+  // An opened menu stays inside the page, below its entry.
+  function keepInside(dropdown) {
+    var bar = $('menubar'), button = bar.querySelector('.top.open');
+    if (button) dropdown.style.top = (button.offsetTop + button.offsetHeight) + 'px';
+    var room = document.documentElement.clientWidth;
+    dropdown.style.maxWidth = (room - (dropdown.offsetWidth - dropdown.clientWidth)) + 'px';   // its border outside
+    var left = Math.min(dropdown.offsetLeft, room - dropdown.offsetWidth);
+    dropdown.style.left = Math.max(0, left) + 'px';
+  }
+
+  // ------------------------------------------------------------ the fold
+
+  function clientSize() { return {w: $('client').clientWidth, h: $('client').clientHeight}; }
+
+  function setFolded(fold) {
+    if (fold === folded) return;
+    folded = fold;
+    document.body.classList.toggle('folded', fold);
+    var box = $('fold');
+    PANELS.forEach(function (id) {
+      if (fold) box.appendChild($(id)); else $('client').insertBefore($(id), $('fold-button'));
+    });
+    $('fold-button').hidden = !fold;
+    setOpen(false);
+  }
+
+  function setOpen(open) {
+    var box = $('fold');
+    box.hidden = !open;
+    box.inert = !open;
+    $('fold-button').setAttribute('aria-expanded', open ? 'true' : 'false');
+    if (open) placeFold();
+  }
+
+  function isOpen() { return folded && !$('fold').hidden; }
+
+  // The button at the corner the core chooses, clear of the picture's texts;
+  // the open fold above it (or below it at the top), as wide as the client.
+  function placeFold() {
+    var c = clientSize(), button = $('fold-button');
+    var w = button.offsetWidth, h = button.offsetHeight;
+    var left = core.fold_button_place(c.w, c.h, w, h, 0), top = core.fold_button_place(c.w, c.h, w, h, 1);
+    button.style.left = left + 'px';
+    button.style.top = top + 'px';
+    var box = $('fold'), gap = 6, margin = 8;
+    box.style.left = margin + 'px';
+    box.style.width = Math.max(c.w - 2 * margin, 0) + 'px';
+    if (top > c.h / 2) {
+      box.style.top = '';
+      box.style.bottom = (c.h - top + gap) + 'px';
+      box.style.maxHeight = Math.max(top - gap - margin, 0) + 'px';
+    } else {
+      box.style.bottom = '';
+      box.style.top = (top + h + gap) + 'px';
+      box.style.maxHeight = Math.max(c.h - top - h - gap - margin, 0) + 'px';
+    }
+  }
+
+  function buildFold() {
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.id = 'fold-button';
+    button.textContent = 'Steuerung';
+    button.setAttribute('aria-controls', 'fold');
+    button.setAttribute('aria-expanded', 'false');
+    button.hidden = true;
+    button.addEventListener('click', function () { setOpen(!isOpen()); });
+    var box = document.createElement('div');
+    box.id = 'fold';
+    box.setAttribute('role', 'region');
+    box.setAttribute('aria-label', 'Steuerung');
+    box.hidden = true;
+    box.inert = true;
+    $('client').appendChild(button);
+    $('client').appendChild(box);
+  }
+
+  // ------------------------------------------------------------ placing
+
+  // The boxes of the texts the last frame drew, [left, top, width, height]
+  // in the client area.
+  function texts() {
+    var boxes = [];
+    for (var i = 0, n = core.text_count(); i < n; ++i)
+      boxes.push([0, 1, 2, 3].map(function (p) { return core.text_box(i, p); }));
+    return boxes;
+  }
+
+  function minTarget() { return coarse.matches ? TOUCH_TARGET : 0; }
+
+  // The controls placed for the page as it is now and the last frame's
+  // texts: the window's layout where it fits, the fold elsewhere.
+  function place(force) {
+    var W = window.innerWidth, H = window.innerHeight, top = $('client').offsetTop;
+    var key = [W, H, top, minTarget(), JSON.stringify(texts()), clientSize().w, clientSize().h].join(' ');
+    if (key === applied && !force) return;
+    applied = key;
+    var fits = core.panels_fit(W, H, top, minTarget()) !== 0;
+    setFolded(!fits);
+    if (fits) Controls.layout(); else placeFold();
+    if (typeof ListingPlace !== 'undefined') ListingPlace.place();
+  }
+
+  // The one path of a change of the page's size, zoom, orientation or
+  // ratio: the bar, the picture at the new size (its frame calls place).
+  function changed() {
+    followBar();
+    if (Page.ready) Picture.resized(); else place(true);
+  }
+
+  // The ratio changes with the browser's zoom and with a move to another
+  // screen; the query names the ratio it was made for.
+  function watchRatio() {
+    window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)').addEventListener('change', function () {
+      changed();
+      watchRatio();
+    }, {once: true});
+  }
+
+  function build() {
+    core = Page.core;
+    buildFold();
+    buildTools();
+    followBar();
+    window.addEventListener('resize', changed);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', changed);
+    window.addEventListener('orientationchange', changed);
+    coarse.addEventListener('change', changed);
+    watchRatio();
+    new MutationObserver(function (records) {
+      records.forEach(function (r) {
+        r.addedNodes.forEach(function (n) { if (n.classList && n.classList.contains('dropdown')) keepInside(n); });
+      });
+    }).observe($('menubar'), {childList: true});
+    Page.onFrame.push(function () { place(false); });
+  }
+
+  return {build: build, changed: changed, texts: texts, isFolded: function () { return folded; }, isOpen: isOpen, setOpen: setOpen};
+})();
