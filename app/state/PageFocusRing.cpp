@@ -8,13 +8,14 @@ constexpr int kControlsFirst = static_cast<int>(PageStop::RadioGroup1);
 
 PageStop StopOf(FocusStop control) { return static_cast<PageStop>(kControlsFirst + static_cast<int>(control)); }
 
-// The stops in the order of the ring: the menu bar, the eight as their cycle
+// The stops in the order of the ring: the menu bar, the fold's button, the eight as their cycle
 // walks them from none, then the rest as the enumeration lists them.
 std::array<PageStop, kPageStopCount> Ring()
 {
     std::array<PageStop, kPageStopCount> ring{};
     std::size_t n = 0;
     ring[n++] = PageStop::MenuBar;
+    ring[n++] = PageStop::FoldButton;
     int at = kNoStop;
     for (std::size_t i = 0; i < kFocusStopCount; ++i) {
         const FocusStop next = NextFocusStop(at, true);
@@ -33,6 +34,7 @@ const char* PageStopName(PageStop stop)
     if (const auto control = ControlOf(stop)) return FocusStopName(*control);
     switch (stop) {
     case PageStop::MenuBar: return "menubar";
+    case PageStop::FoldButton: return "fold-button";
     case PageStop::Calls: return "calls";
     case PageStop::Matrices: return "matrices";
     case PageStop::Pause: return "pause";

@@ -16,6 +16,8 @@
 
 enum class PageStop {
     MenuBar,
+    // The button that opens the controls folded away on a small page.
+    FoldButton,
     // The eight controls, in the order of FocusStop.
     RadioGroup1, RadioGroup2, SpinEdit1, CheckBox1, CheckBox2, Wert1, Wert2, Wert3,
     // The listing's list of calls, its matrices (scrolled with the keys) and
@@ -24,9 +26,9 @@ enum class PageStop {
     NoteClose,
     Restart,
 };
-inline constexpr std::size_t kPageStopCount = 20;
+inline constexpr std::size_t kPageStopCount = 21;
 static_assert(static_cast<std::size_t>(PageStop::Restart) + 1 == kPageStopCount);
-static_assert(static_cast<std::size_t>(PageStop::Wert3) == kFocusStopCount);
+static_assert(static_cast<std::size_t>(PageStop::Wert3) == kFocusStopCount + 1);
 
 // A set of stops: bit i for the stop i.
 using PageStops = std::uint32_t;

@@ -332,6 +332,39 @@ class KeyboardTest(PageTestCase):
         self.assertEqual(self.js("document.querySelector('.dropdown').offsetLeft"),
                          self.js("document.getElementById('menu-3').offsetLeft"))
 
+    def test_on_a_phone_the_keyboard_reaches_extras_and_the_folded_controls(self):
+        try:
+            self.b.send('Emulation.setDeviceMetricsOverride', width=390, height=844, deviceScaleFactor=1, mobile=True)
+            self.open()
+            self.assertTrue(self.js("document.body.classList.contains('folded')"), 'the controls fold on a phone')
+            # The walk along the bar passes over the hidden tool buttons and reaches "Extras".
+            self.press('F10')
+            seen = []
+            for _ in range(12):
+                self.press('ArrowRight')
+                seen.append(self.active())
+            self.assertIn('tools-button', seen)
+            self.assertNotIn('listing-button', seen)
+            while self.active() != 'tools-button':
+                self.press('ArrowRight')
+            self.press('ArrowDown')
+            self.assertEqual(self.js("document.activeElement.dataset.tool"), 'listing-button')
+            self.press('Enter')
+            self.assertTrue(self.js('Listing.isOpen()'), 'Transformationen (F1) from "Extras" by keyboard')
+            self.press('Escape')
+            self.assertFalse(self.js('Listing.isOpen()'))
+            # Tab goes from the bar to the fold's button, which opens the folded controls.
+            self.js("document.activeElement && document.activeElement.blur()")
+            self.press('Tab')
+            self.assertEqual(self.active(), 'tools-button', 'the bar is one stop, at the entry last walked to')
+            self.press('Tab')
+            self.assertEqual(self.active(), 'fold-button')
+            self.press('Enter')
+            self.press('Tab')
+            self.assertEqual(self.active(), 'RadioGroup1:0', 'the first of the folded controls')
+        finally:
+            self.b.viewport(self.width, self.height)
+
 
 if __name__ == '__main__':
     main()

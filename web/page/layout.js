@@ -40,60 +40,13 @@ var Layout = (function () {
   function foldTools() {
     TOOLS.forEach(function (id) { $(id).hidden = false; });
     $('tools-button').hidden = true;
-    closeTools();
+    if ($('tools-button').classList.contains('open')) Menus.close();
     var fold = barWraps();
     TOOLS.forEach(function (id) { $(id).hidden = fold; });
     $('tools-button').hidden = !fold;
   }
 
   var TOOLS = ['listing-button', 'copy-address'];
-  var toolsMenu = null;
-
-  function closeTools() {
-    if (!toolsMenu) return;
-    toolsMenu.remove();
-    toolsMenu = null;
-    $('tools-button').classList.remove('open');
-    $('tools-button').setAttribute('aria-expanded', 'false');
-  }
-
-  function openTools() {
-    Menus.close();
-    var button = $('tools-button');
-    toolsMenu = document.createElement('div');
-    toolsMenu.className = 'dropdown';
-    toolsMenu.setAttribute('role', 'menu');
-    toolsMenu.style.left = button.offsetLeft + 'px';
-    TOOLS.forEach(function (id) {
-      var item = document.createElement('button');
-      item.type = 'button';
-      item.setAttribute('role', 'menuitem');
-      item.textContent = $(id).textContent;
-      item.dataset.tool = id;
-      item.addEventListener('click', function () { closeTools(); $(id).click(); });
-      toolsMenu.appendChild(item);
-    });
-    button.classList.add('open');
-    button.setAttribute('aria-expanded', 'true');
-    $('menubar').appendChild(toolsMenu);
-  }
-
-  function buildTools() {
-    var button = document.createElement('button');
-    button.type = 'button';
-    button.className = 'top';
-    button.id = 'tools-button';
-    button.tabIndex = -1;
-    button.textContent = 'Extras';
-    button.setAttribute('aria-haspopup', 'true');
-    button.hidden = true;
-    button.addEventListener('mousedown', function (e) { e.preventDefault(); });
-    button.addEventListener('click', function () { if (toolsMenu) closeTools(); else openTools(); });
-    $('menubar').insertBefore(button, $('menubar').querySelector('.spacer'));
-    document.addEventListener('mousedown', function (e) {
-      if (toolsMenu && !toolsMenu.contains(e.target) && e.target !== button) closeTools();
-    });
-  }
 
   // The client area starts below the bar as high as it really is (it wraps
   // to more rows on a narrow page); what hangs below the bar follows it.
@@ -226,7 +179,6 @@ var Layout = (function () {
   function build() {
     core = Page.core;
     buildFold();
-    buildTools();
     followBar();
     window.addEventListener('resize', changed);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', changed);

@@ -15,7 +15,7 @@
 
 var Menus = (function () {
   var core;
-  var menus = [];          // the top-level example menus
+  var menus = [];          // the top-level menus: the example menus, and "Extras" (the tool buttons folded)
   var entries = [];        // the bar's entries the keyboard walks, in their order
   var current = 0;         // the entry that is the bar's Tab stop
   var openMenu = null;
@@ -49,7 +49,7 @@ var Menus = (function () {
   function show(m) {
     close();
     if (Page.isEnded()) return;
-    writeStartValues(m.index);
+    if (m.index >= 0) writeStartValues(m.index);
     var dropdown = document.createElement('div');
     dropdown.className = 'dropdown';
     dropdown.setAttribute('role', 'menu');
@@ -60,10 +60,11 @@ var Menus = (function () {
       b.tabIndex = -1;
       b.setAttribute('role', 'menuitem');
       b.textContent = item.text;
-      b.dataset.example = item.number;
+      if (item.number) b.dataset.example = item.number;
+      if (item.tool) b.dataset.tool = item.tool;
       b.addEventListener('click', function () {
         close();
-        chooseItem(item.index);
+        item.choose();
       });
       dropdown.appendChild(b);
     });
@@ -111,13 +112,34 @@ var Menus = (function () {
     menu.button.id = 'menu-' + m;
     for (var i = 0, n = core.example_count(); i < n; ++i)
       if (core.example_menu(i) === m)
-        menu.items.push({index: i, text: Page.latin1(core.example_text(i)), number: Page.latin1(core.example_number(i))});
+        menu.items.push({index: i, text: Page.latin1(core.example_text(i)), number: Page.latin1(core.example_number(i)),
+                         choose: chooseItem.bind(null, i)});
+    opens(menu);
+    return menu;
+  }
+
+  // A menu opens and closes with a click, and opens when the mouse comes
+  // over it while another is open.
+  function opens(menu) {
     menu.button.addEventListener('click', function () {
       if (openMenu && openMenu.menu === menu) close(); else show(menu);
     });
     menu.button.addEventListener('mouseenter', function () {
       if (openMenu && openMenu.menu !== menu) show(menu);
     });
+  }
+
+  // "Extras": the tool buttons as a menu, shown instead of them where the
+  // bar does not hold them in one row (layout.js).
+  function toolsMenu(tools) {
+    var menu = {index: -1, button: topButton('Extras'), items: tools.map(function (b) {
+      return {text: b.textContent, tool: b.id, choose: function () { b.click(); }};
+    })};
+    menu.button.id = 'tools-button';
+    menu.button.hidden = true;
+    menu.button.setAttribute('aria-haspopup', 'menu');
+    menu.button.setAttribute('aria-expanded', 'false');
+    opens(menu);
     return menu;
   }
 
@@ -139,6 +161,7 @@ var Menus = (function () {
     end.addEventListener('click', function () { close(); Page.end(); });
     bar.appendChild(end);
     entries.push(end);
+    var tools = [];
     var spacer = document.createElement('span');
     spacer.className = 'spacer';
     spacer.setAttribute('role', 'none');
@@ -155,8 +178,12 @@ var Menus = (function () {
       b.addEventListener('mousedown', function (e) { e.preventDefault(); });
       b.addEventListener('click', t[2]);
       bar.appendChild(b);
-      entries.push(b);
+      tools.push(b);
     });
+    var extras = toolsMenu(tools);
+    bar.insertBefore(extras.button, spacer);
+    menus.push(extras);
+    entries = entries.concat([extras.button], tools);
     bar.setAttribute('aria-label', 'Menüleiste');
     rove(0);
     bar.addEventListener('keydown', barKey);
@@ -184,6 +211,16 @@ var Menus = (function () {
   function rove(i) {
     current = i;
     entries.forEach(function (b, k) { b.tabIndex = k === i ? 0 : -1; });
+  }
+
+  // The first shown entry from i on, going by step (1 right, n - 1 left).
+  function shownFrom(i, step) {
+    var n = entries.length;
+    for (var k = 1; k <= n; ++k) {
+      var to = (i + k * step) % n;
+      if (!entries[to].hidden) return to;
+    }
+    return i;
   }
 
   function focusEntry(i) {
@@ -235,7 +272,7 @@ var Menus = (function () {
     switch (e.key) {
     case 'ArrowRight':
     case 'ArrowLeft': {
-      var to = (current + (e.key === 'ArrowRight' ? 1 : n - 1)) % n;
+      var to = shownFrom(current, e.key === 'ArrowRight' ? 1 : n - 1);
       var menu = menuOf(entries[to]);
       if (inMenu && menu) openAt(menu, false);
       else {
@@ -254,7 +291,7 @@ var Menus = (function () {
     case 'Home':
     case 'End':
       if (inMenu) list[e.key === 'Home' ? 0 : list.length - 1].focus();
-      else focusEntry(e.key === 'Home' ? 0 : n - 1);
+      else focusEntry(e.key === 'Home' ? shownFrom(n - 1, 1) : shownFrom(0, n - 1));
       break;
     case 'Enter':
     case ' ':
@@ -262,7 +299,7 @@ var Menus = (function () {
         var item = openMenu.menu.items[i];
         openMenu.button.focus();
         leave();
-        chooseItem(item.index);
+        item.choose();
       } else if (menuOf(e.target)) {
         openAt(menuOf(e.target), false);
       } else {
@@ -319,6 +356,6 @@ var Menus = (function () {
   return {
     build: build, close: close, chooseExample: chooseExample,
     // The element of the bar's Tab stop.
-    tabStop: function () { return entries[current]; }
+    tabStop: function () { return entries[entries[current].hidden ? shownFrom(current, 1) : current]; }
   };
 })();

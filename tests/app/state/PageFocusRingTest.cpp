@@ -34,9 +34,10 @@ std::vector<int> Walk(int from, bool forward, PageStops present, int steps)
 
 TEST(PageFocusRing, TheEightInTheirCycleBetweenTheMenuBarAndTheRest)
 {
-    // From the menu bar Tab walks the eight as their cycle does from none.
+    // From the menu bar Tab goes to the fold's button, then walks the eight as their cycle does from none.
+    EXPECT_EQ(NextPageStop(static_cast<int>(P::MenuBar), true, kAll), static_cast<int>(P::FoldButton));
     int control = kNoStop;
-    int at = static_cast<int>(P::MenuBar);
+    int at = static_cast<int>(P::FoldButton);
     for (std::size_t i = 0; i < kFocusStopCount; ++i) {
         at = NextPageStop(at, true, kAll);
         const FocusStop expected = NextFocusStop(control, true);
@@ -65,6 +66,9 @@ TEST(PageFocusRing, StopsNotPresentArePassedOver)
         {"last control to the menu bar", P::Wert3, true, kStart, P::MenuBar},
         {"menu bar back to the last control", P::MenuBar, false, kStart, P::Wert3},
         {"menu bar on to the first control", P::MenuBar, true, kStart, P::RadioGroup1},
+        {"the fold's button between the menu bar and the controls", P::MenuBar, true, kStart | Set({P::FoldButton}),
+         P::FoldButton},
+        {"the fold's button back to the menu bar", P::FoldButton, false, kStart | Set({P::FoldButton}), P::MenuBar},
         {"a hidden check box passed", P::CheckBox1, true, kStart & ~Set({P::CheckBox2}), P::Wert1},
         {"the listing after the controls", P::Wert3, true, kStart | Set({P::Calls, P::CopyListing}), P::Calls},
         {"covered controls passed", P::SpinEdit1, true, Set({P::MenuBar, P::SpinEdit1, P::Calls}), P::Calls},
@@ -109,13 +113,14 @@ TEST(PageFocusRing, ARingOfAllStops)
 
 TEST(PageFocusRing, Names)
 {
-    const char* names[] = {"menubar", "RadioGroup1", "RadioGroup2", "SpinEdit1", "CheckBox1", "CheckBox2",
+    const char* names[] = {"menubar", "fold-button", "RadioGroup1", "RadioGroup2", "SpinEdit1", "CheckBox1", "CheckBox2",
                            "Wert1", "Wert2", "Wert3", "calls", "matrices", "pause", "step", "reset-changes", "show-state",
                            "zoom-out", "zoom-in", "copy-listing", "note-close", "restart"};
     ASSERT_EQ(std::size(names), kPageStopCount);
     for (std::size_t i = 0; i < kPageStopCount; ++i)
         EXPECT_EQ(std::string(PageStopName(static_cast<P>(i))), names[i]);
     EXPECT_FALSE(ControlOf(P::MenuBar));
+    EXPECT_FALSE(ControlOf(P::FoldButton));
     EXPECT_FALSE(ControlOf(P::Calls));
     EXPECT_EQ(ControlOf(P::Wert3), FocusStop::Wert3);
 }
