@@ -5,6 +5,7 @@
 #include "app/SpinEdit.h"
 #include "app/state/ControlCaptions.h"
 #include "app/state/ExampleChoice.h"
+#include "app/state/MenuTexts.h"
 #include "app/state/FocusCycle.h"
 #include "app/state/ValueFields.h"
 
@@ -164,16 +165,16 @@ void WindowControls::CreateMenu(QMenuBar* bar)
     // The example menus and their items, as the table of the examples lists
     // them, each with its access key.
     for (const ExampleMenuInfo& m : kExampleMenus) {
-        QMenu* menu = MainMenu1->addMenu(WithAccessKey(m.Title, m.AccessKey));
+        QMenu* menu = MainMenu1->addMenu(WithAccessKey(ExampleMenuTitle(m), m.AccessKey));
         ExampleMenus[Index(m.Menu)] = menu;
         for (const ExampleInfo& e : kExamples)
-            if (e.Menu == m.Menu) ExampleItems[Index(e.Item)] = menu->addAction(WithAccessKey(e.MenuText, e.AccessKey));
+            if (e.Menu == m.Menu) ExampleItems[Index(e.Item)] = menu->addAction(WithAccessKey(ExampleMenuText(e), e.AccessKey));
     }
 
     // The empty entry chooses nothing; the arrow keys pass over it.
     Fall51bis = MainMenu1->addAction(QString());
     Fall51bis->setEnabled(false);
-    Ende1 = MainMenu1->addAction(WithAccessKey(kEndEntry.Title, kEndEntry.AccessKey));
+    Ende1 = MainMenu1->addAction(WithAccessKey(EndEntryTitle(), kEndEntry.AccessKey));
 
     MenuKeys = MenuKeyStyle::SetUp(MainMenu1);
 }

@@ -1,6 +1,6 @@
 // The texts of the controls over the picture: the two radio groups' titles
-// and items, the check boxes, the labels and the panel's caption. ASCII; the
-// Qt window and the page show them as they are.
+// and items, the check boxes, the labels and the panel's caption, in the
+// current language (the catalogue's "control.*"), Latin-1.
 #pragma once
 
 #include "app/state/ControlLayout.h"

@@ -1,10 +1,10 @@
 // The examples, one row each: the number the texts show, the id the
 // frame dispatches on, the menu item and the top-level menu that hold it, the
 // values that opening that menu writes to the value fields, what the example
-// shows, and the item's text and access key. The state, the window, the tools
+// shows, and the item's access key (its text, in either language, is the
+// catalogue's "menu.item.<number>", MenuTexts.h). The state, the window, the tools
 // and the tests read it here; every list of the examples elsewhere is sized
-// from it (docs/architecture.md: "Adding an example"). The texts are Latin-1, as the
-// program shows them ("\xfc" is "ü").
+// from it (docs/architecture.md: "Adding an example").
 #pragma once
 
 #include <cstddef>
@@ -29,32 +29,21 @@ struct ExampleInfo {
     ExampleMenu Menu;
     ValueReset Start;      // what opening its menu writes to Wert1..Wert3
     const char* Name;      // a short name, for test and report lines
-    const char* MenuText;  // its item in the menu
     char AccessKey;        // chooses the item in its open menu; the last digit of its number
 };
 
 // clang-format off
 inline constexpr ExampleInfo kExamples[] = {
-    {ExampleItem::Fall1, "5.4", 1, ExampleMenu::Fall1bis, {1, 1, 1}, "Scaling",
-     "Beispiel 5.4 (Skalierung eines W\xfcrfels)", '4'},
-    {ExampleItem::Fall2, "5.7", 2, ExampleMenu::Fall1bis, {1, 1, 1}, "Circle",
-     "Beispiel 5.7 (Rotation eines W\xfcrfels)", '7'},
-    {ExampleItem::Fall11, "5.10", 11, ExampleMenu::Fall11bis, {0, 0, 0}, "ViewTransformation",
-     "Beispiel 5.10 (Ansichtstransformation)", '0'},
-    {ExampleItem::Fall12, "5.19", 12, ExampleMenu::Fall11bis, {0, 0, 0}, "Clipping",
-     "Beispiel 5.19 (Polygon-Clipping)", '9'},
-    {ExampleItem::Fall21, "5.20", 21, ExampleMenu::Fall21bis, {0, 0, 0}, "Perspective",
-     "Beispiel 5.20 (Mehrpunkt-Perspektive)", '0'},
-    {ExampleItem::Fall22, "5.21", 22, ExampleMenu::Fall21bis, {0, 0, 0}, "ParallelProjections",
-     "Beispiel 5.21 (Parallelprojektionen)", '1'},
-    {ExampleItem::Fall31, "5.22", 31, ExampleMenu::Fall31bis, {0, 0, 0}, "SwingingCube",
-     "Beispiel 5.22 (Schwingender und rotierender W\xfcrfel)", '2'},
-    {ExampleItem::Fall32, "5.23", 32, ExampleMenu::Fall31bis, {0, 0, 0}, "SolarSystem",
-     "Beispiel 5.23 (Sonnensystem)", '3'},
-    {ExampleItem::Fall33, "5.24", 33, ExampleMenu::Fall31bis, {0, 0, 0}, "Robot",
-     "Beispiel 5.24 (Einfacher Roboter)", '4'},
-    {ExampleItem::Fall41, "5.25", 41, ExampleMenu::Fall41bis, {0, 0, 0}, "CubeOfCubes",
-     "Beispiel 5.25 (Aus W\xfcrfeln bestehender rotierender W\xfcrfel)", '5'},
+    {ExampleItem::Fall1, "5.4", 1, ExampleMenu::Fall1bis, {1, 1, 1}, "Scaling", '4'},
+    {ExampleItem::Fall2, "5.7", 2, ExampleMenu::Fall1bis, {1, 1, 1}, "Circle", '7'},
+    {ExampleItem::Fall11, "5.10", 11, ExampleMenu::Fall11bis, {0, 0, 0}, "ViewTransformation", '0'},
+    {ExampleItem::Fall12, "5.19", 12, ExampleMenu::Fall11bis, {0, 0, 0}, "Clipping", '9'},
+    {ExampleItem::Fall21, "5.20", 21, ExampleMenu::Fall21bis, {0, 0, 0}, "Perspective", '0'},
+    {ExampleItem::Fall22, "5.21", 22, ExampleMenu::Fall21bis, {0, 0, 0}, "ParallelProjections", '1'},
+    {ExampleItem::Fall31, "5.22", 31, ExampleMenu::Fall31bis, {0, 0, 0}, "SwingingCube", '2'},
+    {ExampleItem::Fall32, "5.23", 32, ExampleMenu::Fall31bis, {0, 0, 0}, "SolarSystem", '3'},
+    {ExampleItem::Fall33, "5.24", 33, ExampleMenu::Fall31bis, {0, 0, 0}, "Robot", '4'},
+    {ExampleItem::Fall41, "5.25", 41, ExampleMenu::Fall41bis, {0, 0, 0}, "CubeOfCubes", '5'},
 };
 // clang-format on
 
@@ -67,16 +56,15 @@ inline constexpr std::size_t kExampleCount = std::size(kExamples);
 // tell them apart); the items' keys differ within their menu.
 struct ExampleMenuInfo {
     ExampleMenu Menu;
-    const char* Title;
-    char AccessKey;
+    char AccessKey;  // its title is the catalogue's "menu.title.<first number>"
 };
 
 inline constexpr ExampleMenuInfo kExampleMenus[] = {
-    {ExampleMenu::Fall1bis, "Beispiele 5.4 + 5.7  ||", '4'},
-    {ExampleMenu::Fall11bis, "Beispiel 5.10+5.19  ||", '1'},
-    {ExampleMenu::Fall21bis, "Beispiele 5.20 + 5.21  ||", '0'},
-    {ExampleMenu::Fall31bis, "Beispiele 5.22 - 5.24  ||", '2'},
-    {ExampleMenu::Fall41bis, "Beispiel 5.25 ||", '5'},
+    {ExampleMenu::Fall1bis, '4'},
+    {ExampleMenu::Fall11bis, '1'},
+    {ExampleMenu::Fall21bis, '0'},
+    {ExampleMenu::Fall31bis, '2'},
+    {ExampleMenu::Fall41bis, '5'},
 };
 
 inline constexpr std::size_t kExampleMenuCount = std::size(kExampleMenus);
@@ -84,10 +72,9 @@ inline constexpr std::size_t kExampleMenuCount = std::size(kExampleMenus);
 // The menu bar's last entry, after the example menus and an empty entry: it
 // ends the program.
 struct MenuBarEntry {
-    const char* Title;
-    char AccessKey;
+    char AccessKey;  // its title is the catalogue's "menu.end"
 };
-inline constexpr MenuBarEntry kEndEntry = {"Ende", 'E'};
+inline constexpr MenuBarEntry kEndEntry = {'E'};
 
 // Where an item's row, and a menu's, stand in their tables.
 constexpr std::size_t Index(ExampleItem item) { return static_cast<std::size_t>(item); }
@@ -146,24 +133,24 @@ constexpr std::size_t AccessKeyAt(std::string_view caption, char key)
 
 constexpr bool SameAccessKey(char a, char b) { return FoldAccessKey(a) == FoldAccessKey(b); }
 
-// Every access key is a letter or digit of its caption; the menu bar's keys
-// differ from each other, and the items' keys differ within their menu.
+// Every access key is a letter or digit (that each language's caption holds
+// it is the catalogue's test); the menu bar's keys differ from each other,
+// and the items' keys differ within their menu.
 constexpr bool AccessKeysDistinct()
 {
-    const auto valid = [](std::string_view caption, char key) {
-        const bool alnum = (key >= '0' && key <= '9') || (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z');
-        return alnum && AccessKeyAt(caption, key) != std::string_view::npos;
+    const auto valid = [](char key) {
+        return (key >= '0' && key <= '9') || (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z');
     };
-    if (!valid(kEndEntry.Title, kEndEntry.AccessKey)) return false;
+    if (!valid(kEndEntry.AccessKey)) return false;
     for (std::size_t m = 0; m < kExampleMenuCount; ++m) {
         const ExampleMenuInfo& menu = kExampleMenus[m];
-        if (!valid(menu.Title, menu.AccessKey) || SameAccessKey(menu.AccessKey, kEndEntry.AccessKey)) return false;
+        if (!valid(menu.AccessKey) || SameAccessKey(menu.AccessKey, kEndEntry.AccessKey)) return false;
         for (std::size_t n = 0; n < m; ++n)
             if (SameAccessKey(menu.AccessKey, kExampleMenus[n].AccessKey)) return false;
     }
     for (std::size_t i = 0; i < kExampleCount; ++i) {
         const ExampleInfo& e = kExamples[i];
-        if (!valid(e.MenuText, e.AccessKey)) return false;
+        if (!valid(e.AccessKey)) return false;
         for (std::size_t j = 0; j < i; ++j)
             if (kExamples[j].Menu == e.Menu && SameAccessKey(kExamples[j].AccessKey, e.AccessKey)) return false;
     }

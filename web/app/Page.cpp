@@ -7,6 +7,7 @@
 
 #include "app/state/DemoState.h"
 #include "app/state/Examples.h"
+#include "app/state/MenuTexts.h"
 #include "app/state/FrameInputs.h"
 #include "app/state/SpinText.h"
 #include "gltools/PixelScale.h"
@@ -156,7 +157,7 @@ EMSCRIPTEN_KEEPALIVE int wg_clamp_spin(double value, int min, int max)
 
 EMSCRIPTEN_KEEPALIVE const char* wg_menu_title(int menu)
 {
-    return menu >= 0 && menu < static_cast<int>(kExampleMenuCount) ? kExampleMenus[menu].Title : "";
+    return menu >= 0 && menu < static_cast<int>(kExampleMenuCount) ? ExampleMenuTitle(kExampleMenus[menu]) : "";
 }
 EMSCRIPTEN_KEEPALIVE int wg_example_menu(int item)
 {
@@ -164,7 +165,7 @@ EMSCRIPTEN_KEEPALIVE int wg_example_menu(int item)
 }
 EMSCRIPTEN_KEEPALIVE const char* wg_example_text(int item)
 {
-    return item >= 0 && item < static_cast<int>(kExampleCount) ? kExamples[item].MenuText : "";
+    return item >= 0 && item < static_cast<int>(kExampleCount) ? ExampleMenuText(kExamples[item]) : "";
 }
 EMSCRIPTEN_KEEPALIVE const char* wg_example_number(int item)
 {

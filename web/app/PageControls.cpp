@@ -8,6 +8,7 @@
 #include "app/state/ControlLayout.h"
 #include "app/state/ExampleChoice.h"
 #include "app/state/Examples.h"
+#include "app/state/MenuTexts.h"
 #include "app/state/FieldKeys.h"
 #include "app/state/FocusCycle.h"
 #include "app/state/ValueFields.h"
@@ -209,6 +210,6 @@ EMSCRIPTEN_KEEPALIVE int wg_menu_start_value(int menu, int field)
 
 EMSCRIPTEN_KEEPALIVE int wg_example_count() { return static_cast<int>(kExampleCount); }
 EMSCRIPTEN_KEEPALIVE int wg_menu_count() { return static_cast<int>(kExampleMenuCount); }
-EMSCRIPTEN_KEEPALIVE const char* wg_end_title() { return kEndEntry.Title; }
+EMSCRIPTEN_KEEPALIVE const char* wg_end_title() { return EndEntryTitle(); }
 
 }  // extern "C"

@@ -1,6 +1,7 @@
 // The access keys of the table of the examples: where a key stands in its
-// caption, the character underlined there. (That every key is in its caption
-// and the keys differ where they must is checked as the table is compiled.)
+// caption, the character underlined there. (That the keys differ where they
+// must is checked as the table is compiled; that every key is in its caption,
+// in both languages, is the catalogue's test.)
 #include "app/state/Examples.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "TextTables.h"
+
+std::span<const CatalogueText> ToolTexts() { return {}; }
