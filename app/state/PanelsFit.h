@@ -7,6 +7,13 @@
 
 #include <span>
 
+// The least height of a control for a finger on a touch screen, in CSS
+// pixels: PanelsFit's minTarget there.
+inline constexpr int kTouchTarget = 24;
+
+// The panels in the order the folded controls stand in, one below the other.
+inline constexpr Panel kFoldOrder[] = {Panel::Panel1, Panel::RadioGroup1, Panel::RadioGroup2, Panel::Panel2};
+
 // The height of the smallest control a user works in the window's layout:
 // a check box's row, a radio item's row, a spin field's step button (the
 // two share the field's height).

@@ -10,6 +10,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -54,10 +55,19 @@ EMSCRIPTEN_KEEPALIVE int wg_text_box(int text, int part)
 
 // Whether the window's layout fits the page's outer size with its client
 // area clientTop below the top, clear of the last frame's texts, with
-// controls at least minTarget high (0: for a mouse).
-EMSCRIPTEN_KEEPALIVE int wg_panels_fit(int outerWidth, int outerHeight, int clientTop, int minTarget)
+// controls large enough for a finger where the pointer is one (touch 1).
+EMSCRIPTEN_KEEPALIVE int wg_panels_fit(int outerWidth, int outerHeight, int clientTop, int touch)
 {
-    return PanelsFit(outerWidth, outerHeight, clientTop, TextBoxesOfLastFrame(), minTarget) ? 1 : 0;
+    return PanelsFit(outerWidth, outerHeight, clientTop, TextBoxesOfLastFrame(), touch ? kTouchTarget : 0) ? 1 : 0;
+}
+
+// The panel (its index, as wg_panel_name's) at a place of the folded
+// controls' order; -1 past the last.
+EMSCRIPTEN_KEEPALIVE int wg_fold_panel(int place)
+{
+    return place >= 0 && place < static_cast<int>(std::size(kFoldOrder))
+               ? static_cast<int>(kFoldOrder[static_cast<std::size_t>(place)])
+               : -1;
 }
 
 // The fold button's left, top, width or height (part 0 .. 3) in the client area.

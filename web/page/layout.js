@@ -11,8 +11,6 @@
 
 var Layout = (function () {
   var core;
-  var TOUCH_TARGET = 24;    // CSS pixels, the least size of a control for a finger
-  var PANELS = ['Panel1', 'RadioGroup1', 'RadioGroup2', 'Panel2'];   // in the fold's order
   var coarse = window.matchMedia('(pointer: coarse)');
   var folded = false;
   var applied = '';         // what the last placing was made for
@@ -22,8 +20,15 @@ var Layout = (function () {
   var int = 'number';
   Page.calls({
     panels_fit: [int, [int, int, int, int]], fold_button_place: [int, [int, int, int, int, int]],
-    text_count: [int, []], text_box: [int, [int, int]]
+    text_count: [int, []], text_box: [int, [int, int]], fold_panel: [int, [int]], panel_name: [int, [int]]
   });
+
+  // The panels' ids in the order the folded controls stand in (the core's).
+  function foldOrder() {
+    var ids = [];
+    for (var i = 0, p; (p = core.fold_panel(i)) >= 0; ++i) ids.push(Page.latin1(core.panel_name(p)));
+    return ids;
+  }
 
   // ------------------------------------------------------------ the menu bar
 
@@ -57,16 +62,6 @@ var Layout = (function () {
     if ($('client').offsetTop !== height) $('client').style.top = height + 'px';
   }
 
-  // An opened menu stays inside the page, below its entry.
-  function keepInside(dropdown) {
-    var bar = $('menubar'), button = bar.querySelector('.top.open');
-    if (button) dropdown.style.top = (button.offsetTop + button.offsetHeight) + 'px';
-    var room = document.documentElement.clientWidth;
-    dropdown.style.maxWidth = (room - (dropdown.offsetWidth - dropdown.clientWidth)) + 'px';   // its border outside
-    var left = Math.min(dropdown.offsetLeft, room - dropdown.offsetWidth);
-    dropdown.style.left = Math.max(0, left) + 'px';
-  }
-
   // ------------------------------------------------------------ the fold
 
   function clientSize() { return {w: $('client').clientWidth, h: $('client').clientHeight}; }
@@ -76,7 +71,7 @@ var Layout = (function () {
     folded = fold;
     document.body.classList.toggle('folded', fold);
     var box = $('fold');
-    PANELS.forEach(function (id) {
+    foldOrder().forEach(function (id) {
       if (fold) box.appendChild($(id)); else $('client').insertBefore($(id), $('fold-button'));
     });
     $('fold-button').hidden = !fold;
@@ -145,16 +140,16 @@ var Layout = (function () {
     return boxes;
   }
 
-  function minTarget() { return coarse.matches ? TOUCH_TARGET : 0; }
 
   // The controls placed for the page as it is now and the last frame's
   // texts: the window's layout where it fits, the fold elsewhere.
   function place(force) {
     var W = window.innerWidth, H = window.innerHeight, top = $('client').offsetTop;
-    var key = [W, H, top, minTarget(), JSON.stringify(texts()), clientSize().w, clientSize().h].join(' ');
+    var touch = coarse.matches ? 1 : 0;
+    var key = [W, H, top, touch, JSON.stringify(texts()), clientSize().w, clientSize().h].join(' ');
     if (key === applied && !force) return;
     applied = key;
-    var fits = core.panels_fit(W, H, top, minTarget()) !== 0;
+    var fits = core.panels_fit(W, H, top, touch) !== 0;
     setFolded(!fits);
     if (fits) Controls.layout(); else placeFold();
     if (typeof ListingPlace !== 'undefined') ListingPlace.place();
@@ -185,11 +180,6 @@ var Layout = (function () {
     window.addEventListener('orientationchange', changed);
     coarse.addEventListener('change', changed);
     watchRatio();
-    new MutationObserver(function (records) {
-      records.forEach(function (r) {
-        r.addedNodes.forEach(function (n) { if (n.classList && n.classList.contains('dropdown')) keepInside(n); });
-      });
-    }).observe($('menubar'), {childList: true});
     Page.onFrame.push(function () { place(false); });
   }
 

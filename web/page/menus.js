@@ -75,10 +75,14 @@ var Menus = (function () {
     openMenu = {button: m.button, dropdown: dropdown, menu: m};
   }
 
-  // Below its entry, moved left as far as it must to end inside the page.
+  // An opened menu hangs below its entry (in whatever row of the bar it
+  // stands) and stays inside the page: no wider than the page, its border
+  // outside, and moved left as far as it must.
   function placeDropdown(dropdown, button) {
-    var room = document.documentElement.clientWidth - dropdown.offsetWidth;
-    dropdown.style.left = Math.max(0, Math.min(button.offsetLeft, room)) + 'px';
+    dropdown.style.top = (button.offsetTop + button.offsetHeight) + 'px';
+    var room = document.documentElement.clientWidth;
+    dropdown.style.maxWidth = (room - (dropdown.offsetWidth - dropdown.clientWidth)) + 'px';
+    dropdown.style.left = Math.max(0, Math.min(button.offsetLeft, room - dropdown.offsetWidth)) + 'px';
   }
 
   function chooseItem(item) {
