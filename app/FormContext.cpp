@@ -4,6 +4,7 @@
 #include "WUERFELGEOMETRIK_U.h"
 
 #include "app/GLPicture.h"
+#include "app/state/texts/Texts.h"
 #include "render/RenderSetup.h"
 #include "render/record/StateInForce.h"
 
@@ -24,7 +25,7 @@ void TForm1::FormCreate()
     try {
         // freeglut's solids need GLX on the display; without it freeglut
         // would end the program.
-        if (!InitGlut()) throw std::runtime_error("Die X-Anzeige bietet kein OpenGL (GLX-Erweiterung fehlt).");
+        if (!InitGlut()) throw std::runtime_error(Text("message.no_glx"));
         QSurfaceFormat format;
         format.setRenderableType(QSurfaceFormat::OpenGL);
         format.setProfile(QSurfaceFormat::CompatibilityProfile);
@@ -37,15 +38,15 @@ void TForm1::FormCreate()
         format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
         DeviceContext->setFormat(format);
         DeviceContext->create();
-        if (!DeviceContext->handle()) throw std::runtime_error("Das OpenGL-Fenster kann nicht angelegt werden.");
-        if (FailContextCreation) throw std::runtime_error("Der OpenGL-Kontext kann nicht erzeugt werden.");
+        if (!DeviceContext->handle()) throw std::runtime_error(Text("message.no_gl_window"));
+        if (FailContextCreation) throw std::runtime_error(Text("message.no_gl_context"));
         // The context about to be made starts from OpenGL's initial state.
         ResetStateInForce();
         RenderContext = new QOpenGLContext(this);
         RenderContext->setFormat(format);
-        if (!RenderContext->create()) throw std::runtime_error("Der OpenGL-Kontext kann nicht erzeugt werden.");
+        if (!RenderContext->create()) throw std::runtime_error(Text("message.no_gl_context"));
         if (!RenderContext->makeCurrent(DeviceContext))
-            throw std::runtime_error("Der OpenGL-Kontext kann nicht aktiviert werden.");
+            throw std::runtime_error(Text("message.gl_context_not_current"));
     } catch (const std::exception& e) {
         delete RenderContext;
         RenderContext = nullptr;

@@ -1,4 +1,5 @@
 // Start and end of the program: the main window runs until it is closed.
+#include "app/CommandLine.h"
 #include "app/ProcessSetup.h"
 #include "app/WUERFELGEOMETRIK_U.h"
 
@@ -31,6 +32,23 @@ void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 int main(int argc, char* argv[])
 {
     SetUpProcess();
+
+    // The language is chosen before any widget exists; a bad option ends the
+    // program before it looks for a display.
+    const CommandLine options = ReadCommandLine({argv + 1, argv + argc});
+    if (options.Chosen) SetLanguage(*options.Chosen);
+    if (!options.Error.empty()) {
+        std::fprintf(stderr, "wuerfelgeometrik: %s\n", options.Error.c_str());
+        return 2;
+    }
+    if (options.Help) {
+        std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (options.Version) {
+        std::printf("wuerfelgeometrik %s\n", WG_VERSION);
+        return 0;
+    }
 
     // The picture needs GLX: under Wayland run through XWayland.
     const char* platform = std::getenv("QT_QPA_PLATFORM");

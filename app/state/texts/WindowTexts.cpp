@@ -43,6 +43,24 @@ constexpr CatalogueText kTexts[] = {
     {"caption", "Projekt WUERFELGEOMETRIK", "Project WUERFELGEOMETRIK"},
     {"caption.changed", " – verändert", " – changed"},
     {"caption.paused", " – angehalten", " – paused"},
+    // What the window says when it cannot draw.
+    {"message.no_glx", "Die X-Anzeige bietet kein OpenGL (GLX-Erweiterung fehlt).",
+     "The X display offers no OpenGL (the GLX extension is missing)."},
+    {"message.no_gl_window", "Das OpenGL-Fenster kann nicht angelegt werden.", "The OpenGL window cannot be made."},
+    {"message.no_gl_context", "Der OpenGL-Kontext kann nicht erzeugt werden.", "The OpenGL context cannot be made."},
+    {"message.gl_context_not_current", "Der OpenGL-Kontext kann nicht aktiviert werden.",
+     "The OpenGL context cannot be made current."},
+    // The command line: what is wrong with --language (after "--language: "),
+    // and --help beside the options' names.
+    {"message.language.missing", "die Sprache fehlt (de oder en)", "the language is missing (de or en)"},
+    {"message.language.unknown", "unbekannte Sprache \"%s\" (de oder en)", "unknown language \"%s\" (de or en)"},
+    {"option.usage", "Aufruf:", "Usage:"},
+    {"option.about", "Lehrprogramm für dreidimensionale Transformationen der Computergrafik.",
+     "Teaching program for three-dimensional transformations in computer graphics."},
+    {"option.language", "die Sprache der Texte: de Deutsch (die Vorgabe), en Englisch",
+     "the language of the texts: de German (the default), en English"},
+    {"option.help", "diese Hilfe zeigen und enden", "show this help and end"},
+    {"option.version", "die Version zeigen und enden", "show the version and end"},
 };
 // clang-format on
 
