@@ -9,11 +9,13 @@ namespace {
 
 constexpr std::string_view kLanguageOption = "--language";
 
-// The language a value names, or the reason it names none.
+// The language a value names, or the reason it names none, said in the
+// language the command line has chosen so far.
 void TakeLanguage(CommandLine& line, const std::string* value)
 {
+    const Language sofar = line.Chosen.value_or(CurrentLanguage());
     if (!value) {
-        line.Error = std::string(kLanguageOption) + ": " + Text("message.language.missing");
+        line.Error = std::string(kLanguageOption) + ": " + Text("message.language.missing", sofar);
         return;
     }
     if (const std::optional<Language> l = LanguageFromCode(*value)) {
@@ -21,7 +23,7 @@ void TakeLanguage(CommandLine& line, const std::string* value)
         return;
     }
     std::vector<char> message(value->size() + 200);
-    std::snprintf(message.data(), message.size(), Text("message.language.unknown"), value->c_str());
+    std::snprintf(message.data(), message.size(), Text("message.language.unknown", sofar), value->c_str());
     line.Error = std::string(kLanguageOption) + ": " + message.data();
 }
 
