@@ -163,6 +163,11 @@ LinkPlan ReadLink(const LinkPairs& pairs)
             kept = p;
         }
     }
+    const LinkWordInfo& language = LinkWordOf(LinkWord::Language);
+    if (const std::size_t at = last[static_cast<std::size_t>(&language - kLinkWords)]; at != kNone) {
+        plan.language = LanguageFromCode(pairs[at].second);
+        unread[at] = !plan.language;
+    }
     for (const LinkStage stage : {LinkStage::Controls, LinkStage::Example, LinkStage::Values})
         for (std::size_t i = 0; i < std::size(kLinkWords); ++i)
             if (kLinkWords[i].stage == stage && last[i] != kNone)
@@ -181,6 +186,7 @@ LinkState LinkStateOf(const TDemoState& s)
     st.parallel = !s.Perspective;
     st.axes = s.ShowAxes;
     st.motionOn = s.MotionEnabled;
+    st.language = CurrentLanguage();
     // The motion item whose handler chooses the axes the state has: none
     // while no axis is chosen.
     if (s.AxisSelected)
@@ -212,6 +218,9 @@ std::string LinkQuery(const LinkState& st)
         case LinkWord::Axes: Append(query, w.name, ValueWord(w.values, st.axes ? 1 : 0)); break;
         case LinkWord::MotionOn: Append(query, w.name, ValueWord(w.values, st.motionOn ? 1 : 0)); break;
         case LinkWord::Speed: Append(query, w.name, std::to_string(st.speed)); break;
+        case LinkWord::Language:
+            if (st.language != Language::German) Append(query, w.name, LanguageCode(st.language));
+            break;
         case LinkWord::Change:
         case LinkWord::Drop:
         case LinkWord::Swap: break;

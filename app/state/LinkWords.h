@@ -11,8 +11,10 @@
 #pragma once
 
 #include "app/state/DemoState.h"
+#include "app/state/texts/Language.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,11 +38,11 @@ inline constexpr LinkValueName kAxesValues[] = {{"0", nullptr, 0}, {"1", nullptr
 inline constexpr LinkValueName kMotionOnValues[] = {{"aus", nullptr, 0}, {"ein", nullptr, 1}};
 // clang-format on
 
-enum class LinkWord { Example, Values, Motion, Projection, Axes, MotionOn, Speed, Change, Drop, Swap };
+enum class LinkWord { Example, Values, Motion, Projection, Axes, MotionOn, Speed, Language, Change, Drop, Swap };
 
-// When a word is applied: the controls first, then the example, the values,
-// the changes.
-enum class LinkStage { Controls, Example, Values, Changes };
+// When a word is applied: the language before anything is shown, then the
+// controls, the example, the values, the changes.
+enum class LinkStage { Language, Controls, Example, Values, Changes };
 
 struct LinkWordInfo {
     LinkWord word;
@@ -61,6 +63,7 @@ inline constexpr LinkWordInfo kLinkWords[] = {
     {LinkWord::Axes, "achsen", "--axes", LinkStage::Controls, "CheckBox1", kAxesValues},
     {LinkWord::MotionOn, "bewegung", "--motion-off", LinkStage::Controls, "CheckBox2", kMotionOnValues},
     {LinkWord::Speed, "tempo", "--speed", LinkStage::Controls, "SpinEdit1", {}},
+    {LinkWord::Language, "sprache", "--language", LinkStage::Language, nullptr, {}},
     {LinkWord::Change, "aendern", "--change", LinkStage::Changes, nullptr, {}},
     {LinkWord::Drop, "aus", "--drop", LinkStage::Changes, nullptr, {}},
     {LinkWord::Swap, "tauschen", "--swap", LinkStage::Changes, nullptr, {}},
@@ -95,6 +98,7 @@ struct LinkChange {
 };
 
 struct LinkPlan {
+    std::optional<Language> language;    // "sprache=en": the language to speak, before the steps
     std::vector<LinkStep> steps;
     std::vector<LinkChange> changes;     // after the steps, in the order given
     std::vector<std::string> unread;     // words not known, or values that do not read: left out
@@ -121,10 +125,12 @@ struct LinkState {
     bool axes = false;
     bool motionOn = true;
     int speed = 1;
+    Language language = Language::German;  // written only when not German, the default
     std::vector<LinkChange> changes;
 };
 
-// The state as the last frame drew it: the speed and values as it read them.
+// The state as the last frame drew it: the speed and values as it read them,
+// in the language spoken.
 LinkState LinkStateOf(const TDemoState& s);
 
 // The address's query (without "?"), every word of the state, in the order

@@ -71,6 +71,13 @@ class AuditTest(PageTestCase):
         self.js('Page.end()')
         self.check('ended')
 
+    def test_no_violations_in_english(self):
+        self.open('?sprache=en')
+        self.check('in English')
+        self.b.key('F10', key_code=121)
+        self.b.key('ArrowDown', key_code=40)
+        self.check('in English, a menu open')
+
     def test_no_violations_at_a_phones_size(self):
         try:
             self.b.send('Emulation.setDeviceMetricsOverride', width=390, height=844, deviceScaleFactor=3, mobile=True)

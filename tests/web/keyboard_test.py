@@ -117,9 +117,11 @@ class KeyboardTest(PageTestCase):
         self.assertEqual(self.js('Page.core.current_example()'), 33)
         self.assertTrue(self.js("document.getElementById('picture').getAttribute('aria-label')"
                                 ".endsWith('Value1=0, Value2=3, Value3=0')"))
-        # The bar's tool button "Transformationen (F1)": F10, End, Left, Enter.
+        # The bar's tool button "Transformationen (F1)": F10, End, Left, Left, Enter.
         self.press('F10')
         self.press('End')
+        self.assertEqual(self.active(), 'language-switch')
+        self.press('ArrowLeft')
         self.assertEqual(self.active(), 'copy-address')
         self.press('ArrowLeft')
         self.assertEqual(self.active(), 'listing-button')
@@ -190,6 +192,8 @@ class KeyboardTest(PageTestCase):
         self.open()
         self.press('F10')
         self.press('ArrowLeft')   # round the start to the last entry
+        self.assertEqual(self.active(), 'language-switch')
+        self.press('ArrowLeft')
         self.assertEqual(self.active(), 'copy-address')
         self.press('ArrowLeft')
         self.press('ArrowLeft')
@@ -209,7 +213,7 @@ class KeyboardTest(PageTestCase):
         # Enter on "Ende" ends the program; then the restart and the bar are the stops.
         self.press('F10')
         self.press('End')
-        for _ in range(2):
+        for _ in range(3):
             self.press('ArrowLeft')
         self.assertEqual(self.active(), 'Ende1')
         self.press('Enter')
@@ -272,7 +276,7 @@ class KeyboardTest(PageTestCase):
         self.open()
         places = [('Tab', 'menu-0'), ('Tab', 'RadioGroup1:0'), ('Tab', 'RadioGroup2:0'), ('Tab', 'SpinEdit1-text'),
                   ('Tab', 'CheckBox1'), ('F10', 'menu-0'), ('ArrowDown', 'BUTTON'), ('Escape', 'menu-0'),
-                  ('End', 'copy-address')]
+                  ('End', 'language-switch')]
         for key, where in places:
             self.press(key)
             self.assertEqual(self.active(), where)

@@ -189,11 +189,11 @@ class ScreensTest(PageTestCase):
                     self.assertTrue(g['folded'], label + ': the window layout does not fit')
                 if not touch and (w, h) in [(1920, 1080), (1280, 720), (1024, 768)]:
                     self.assertFalse(g['folded'], label + ': the window layout fits')
-                # The bar in one row where its entries fit (1076 px with the
+                # The bar in one row where its entries fit (1138 px with the
                 # tool buttons), the tool buttons in "Extras" elsewhere.
-                tools = self.js("['listing-button', 'copy-address', 'tools-button']"
+                tools = self.js("['listing-button', 'copy-address', 'language-switch', 'tools-button']"
                                 ".map(function(id){return !document.getElementById(id).hidden;})")
-                self.assertEqual(tools, [True, True, False] if w >= 1280 else [False, False, True], label)
+                self.assertEqual(tools, [True, True, True, False] if w >= 1280 else [False, False, False, True], label)
                 if g['folded']:
                     self.js("Layout.setOpen(true)")
                     self.check_page(label + ' open')
@@ -264,7 +264,7 @@ class ScreensTest(PageTestCase):
         self.tap('#tools-button')
         items = self.js("Array.from(document.querySelectorAll('.dropdown button')).map(function(e){"
                         "var r=e.getBoundingClientRect(); return [e.dataset.tool, r.left, r.right, r.bottom];})")
-        self.assertEqual([i[0] for i in items], ['listing-button', 'copy-address'])
+        self.assertEqual([i[0] for i in items], ['listing-button', 'copy-address', 'language-switch'])
         for i in items:
             self.assertTrue(i[1] >= 0 and i[2] <= 390 and i[3] <= 844, i)
         for name, w, h in self.targets():

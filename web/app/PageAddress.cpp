@@ -6,6 +6,7 @@
 #include "web/app/PageState.h"
 
 #include "app/state/LinkWords.h"
+#include "app/state/texts/Texts.h"
 #include "render/record/ListedChanges.h"
 #include "render/record/RefusalText.h"
 
@@ -44,6 +45,16 @@ void AddToNote(std::string& note, const char* title, const std::vector<std::stri
     note += '.';
 }
 
+// The state the last frame drew, with the changes in force on it.
+LinkState ShownState()
+{
+    const PageState& page = Shared();
+    LinkState state = LinkStateOf(DemoState);
+    if (!page.changes.Empty() && page.changes.Example == DemoState.CurrentExample)
+        state.changes = LinkChangesOf(ListedChangesOf(page.changes, page.changes.Layout(page.record)));
+    return state;
+}
+
 }  // namespace
 
 extern "C" {
@@ -56,12 +67,14 @@ EMSCRIPTEN_KEEPALIVE void wg_link_pair(const char* name, int nameLength, const c
                                  std::string(value, static_cast<std::size_t>(valueLength)));
 }
 
-// The plan of the pairs: how many steps it has, and each step's control and value.
+// The plan of the pairs: how many steps it has, and each step's control and
+// value. The language it names is spoken from now on.
 EMSCRIPTEN_KEEPALIVE int wg_link_plan()
 {
     LinkReading& r = Reading();
     r.plan = ReadLink(r.pairs);
     r.changes = ReadLinkChanges(r.plan.changes);
+    if (r.plan.language) SetLanguage(*r.plan.language);
     return static_cast<int>(r.plan.steps.size());
 }
 EMSCRIPTEN_KEEPALIVE const char* wg_link_step_control(int step)
@@ -95,7 +108,8 @@ EMSCRIPTEN_KEEPALIVE int wg_link_make_changes()
         if (MakeListedChange(page.changes, layout, r.changes.changes[i], why))
             ++made;
         else
-            r.refused.push_back(r.changes.shown[i] + " – " + GermanText(why));
+            r.refused.push_back(r.changes.shown[i] + " – " +
+                                (CurrentLanguage() == Language::English ? EnglishText(why) : GermanText(why)));
     }
     return made;
 }
@@ -108,20 +122,25 @@ EMSCRIPTEN_KEEPALIVE const char* wg_link_note()
     r.note.clear();
     std::vector<std::string> unread = r.plan.unread;
     unread.insert(unread.end(), r.changes.unread.begin(), r.changes.unread.end());
-    AddToNote(r.note, "Nicht verstanden und übergangen", unread);
-    AddToNote(r.note, "Mehrfach angegeben, die letzte Angabe gilt; übergangen", r.plan.overridden);
-    AddToNote(r.note, "Nicht angewandt", r.refused, "; ");
+    AddToNote(r.note, Text("page.note.unread"), unread);
+    AddToNote(r.note, Text("page.note.overridden"), r.plan.overridden);
+    AddToNote(r.note, Text("page.note.refused"), r.refused, "; ");
     return r.note.c_str();
 }
 
 // The query of the address of the state the last frame drew (without "?"):
-// with the changes in force on it.
+// with the changes in force on it, in the language spoken.
 EMSCRIPTEN_KEEPALIVE const char* wg_address()
 {
-    const PageState& page = Shared();
-    LinkState state = LinkStateOf(DemoState);
-    if (!page.changes.Empty() && page.changes.Example == DemoState.CurrentExample)
-        state.changes = LinkChangesOf(ListedChangesOf(page.changes, page.changes.Layout(page.record)));
+    Reading().query = LinkQuery(ShownState());
+    return Reading().query.c_str();
+}
+
+// The same address in the other language: where the page's switch goes.
+EMSCRIPTEN_KEEPALIVE const char* wg_address_in_other_language()
+{
+    LinkState state = ShownState();
+    state.language = state.language == Language::English ? Language::German : Language::English;
     Reading().query = LinkQuery(state);
     return Reading().query.c_str();
 }

@@ -4,6 +4,12 @@
 
 #include <emscripten/emscripten.h>
 
+namespace {
+
+Language Other() { return CurrentLanguage() == Language::English ? Language::German : Language::English; }
+
+}  // namespace
+
 extern "C" {
 
 // Speaks the language of the code ("de", "en"); false, and German kept, for
@@ -19,5 +25,13 @@ EMSCRIPTEN_KEEPALIVE const char* wg_language() { return LanguageCode(CurrentLang
 
 // The text of a key in the page's language; an unknown key comes back as itself.
 EMSCRIPTEN_KEEPALIVE const char* wg_text(const char* key) { return Text(key ? key : ""); }
+
+// The language the page's switch goes to: its code, and its name as it
+// names itself ("Deutsch", "English").
+EMSCRIPTEN_KEEPALIVE const char* wg_other_language() { return LanguageCode(Other()); }
+EMSCRIPTEN_KEEPALIVE const char* wg_other_language_name()
+{
+    return Other() == Language::English ? "English" : "Deutsch";
+}
 
 }  // extern "C"

@@ -54,13 +54,20 @@ var Address = (function () {
     }
   }
 
-  // Opens the state of an address's query.
-  function open(search) {
+  var steps = 0;         // of the address read
+
+  // Reads an address's query: the language it names is spoken from here on,
+  // before anything is placed; the state it names waits for open().
+  function read(search) {
     core.link_begin();
     new URLSearchParams(search).forEach(function (value, name) {
       withText(name, function (n, nl) { withText(value, function (v, vl) { core.link_pair(n, nl, v, vl); }); });
     });
-    var steps = core.link_plan();
+    steps = core.link_plan();
+  }
+
+  // Opens the state of the address read.
+  function open() {
     for (var i = 0; i < steps; ++i) apply(Module.UTF8ToString(core.link_step_control(i)), core.link_step_value(i));
     Page.paint();               // the frame whose lines the changes name
     core.link_make_changes();
@@ -83,10 +90,10 @@ var Address = (function () {
 
   function copy() {
     var text = address();
-    Page.copyText(text, function (ok) { Page.flash((ok ? 'Adresse kopiert: ' : 'Adresse: ') + text); });
+    Page.copyText(text, function (ok) { Page.flash(Language.text(ok ? 'page.address.copied' : 'page.address.shown') + text); });
   }
 
   Page.onFrame.push(follow);
   Page.address = address;
-  return {open: open, follow: follow, address: address, copy: copy};
+  return {read: read, open: open, follow: follow, address: address, copy: copy};
 })();

@@ -9,22 +9,23 @@
 
 var Context = (function () {
   var core = Page.calls({context_restored: [null, []]});
-  var NOTE = 'Die Grafik wurde vom Browser zurückgesetzt; das Bild kommt gleich wieder.';
   var isLost = false;
   var restorations = 0;
+
+  function note() { return Language.text('page.note.context.lost'); }
 
   var canvas = document.getElementById('picture');
   canvas.addEventListener('webglcontextlost', function (e) {
     e.preventDefault();          // without it the browser never gives the context back
     isLost = true;
-    Page.note(NOTE);
+    Page.note(note());
   });
   canvas.addEventListener('webglcontextrestored', function () {
     // Before the program's start nothing was made yet: the start makes it.
     if (core.context_restored) core.context_restored();
     isLost = false;
     ++restorations;
-    Page.unnote(NOTE);
+    Page.unnote(note());
     Page.paint();
   });
 

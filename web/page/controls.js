@@ -62,8 +62,8 @@ var Controls = (function () {
     up.textContent = '\u25b2';
     down.textContent = '\u25bc';
     up.tabIndex = down.tabIndex = -1;
-    up.setAttribute('aria-label', 'höher');
-    down.setAttribute('aria-label', 'niedriger');
+    up.setAttribute('aria-label', Language.text('page.spin.up'));
+    down.setAttribute('aria-label', Language.text('page.spin.down'));
     buttons.appendChild(up);
     buttons.appendChild(down);
     box.appendChild(input);

@@ -51,7 +51,7 @@ var Layout = (function () {
     $('tools-button').hidden = !fold;
   }
 
-  var TOOLS = ['listing-button', 'copy-address'];
+  var TOOLS = ['listing-button', 'copy-address', 'language-switch'];
 
   // The client area starts below the bar as high as it really is (it wraps
   // to more rows on a narrow page); what hangs below the bar follows it.
@@ -114,7 +114,7 @@ var Layout = (function () {
     var button = document.createElement('button');
     button.type = 'button';
     button.id = 'fold-button';
-    button.textContent = 'Steuerung';
+    button.textContent = Language.text('page.fold');
     button.setAttribute('aria-controls', 'fold');
     button.setAttribute('aria-expanded', 'false');
     button.hidden = true;
@@ -122,7 +122,7 @@ var Layout = (function () {
     var box = document.createElement('div');
     box.id = 'fold';
     box.setAttribute('role', 'region');
-    box.setAttribute('aria-label', 'Steuerung');
+    box.setAttribute('aria-label', Language.text('page.fold'));
     box.hidden = true;
     box.inert = true;
     $('client').appendChild(button);

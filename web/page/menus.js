@@ -62,6 +62,7 @@ var Menus = (function () {
       b.textContent = item.text;
       if (item.number) b.dataset.example = item.number;
       if (item.tool) b.dataset.tool = item.tool;
+      if (item.lang) b.lang = item.lang;
       b.addEventListener('click', function () {
         close();
         item.choose();
@@ -136,8 +137,8 @@ var Menus = (function () {
   // "Extras": the tool buttons as a menu, shown instead of them where the
   // bar does not hold them in one row (layout.js).
   function toolsMenu(tools) {
-    var menu = {index: -1, button: topButton('Extras'), items: tools.map(function (b) {
-      return {text: b.textContent, tool: b.id, choose: function () { b.click(); }};
+    var menu = {index: -1, button: topButton(Language.text('page.tools')), items: tools.map(function (b) {
+      return {text: b.textContent, lang: b.dataset.lang, tool: b.id, choose: function () { b.click(); }};
     })};
     menu.button.id = 'tools-button';
     menu.button.hidden = true;
@@ -170,8 +171,10 @@ var Menus = (function () {
     spacer.className = 'spacer';
     spacer.setAttribute('role', 'none');
     bar.appendChild(spacer);
-    [['listing-button', 'Transformationen (F1)', function () { if (!Page.isEnded()) Listing.toggle(); }],
-     ['copy-address', 'Adresse kopieren', function () { Address.copy(); }]].forEach(function (t) {
+    var language = Language.switchTool();
+    [['listing-button', Language.text('page.tool.listing'), function () { if (!Page.isEnded()) Listing.toggle(); }],
+     ['copy-address', Language.text('page.tool.address'), function () { Address.copy(); }],
+     [language.id, language.text, language.choose]].forEach(function (t) {
       var b = document.createElement('button');
       b.type = 'button';
       b.className = 'tool';
@@ -184,11 +187,12 @@ var Menus = (function () {
       bar.appendChild(b);
       tools.push(b);
     });
+    Language.dressSwitch($(language.id));
     var extras = toolsMenu(tools);
     bar.insertBefore(extras.button, spacer);
     menus.push(extras);
     entries = entries.concat([extras.button], tools);
-    bar.setAttribute('aria-label', 'Menüleiste');
+    bar.setAttribute('aria-label', Language.text('page.menubar'));
     rove(0);
     bar.addEventListener('keydown', barKey);
     bar.addEventListener('focusout', function (e) {

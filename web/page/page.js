@@ -92,7 +92,7 @@ var Page = (function () {
   }
 
   function showError(error) {
-    note('Fehler: ' + (error && error.message ? error.message : error));
+    note(Language.text('page.note.error') + (error && error.message ? error.message : error));
   }
 
   // ------------------------------------------------------------ copying
@@ -129,6 +129,8 @@ var Page = (function () {
 
   function start() {
     bind();
+    Address.read(location.search);   // its language first: all that follows speaks it
+    Language.fill();
     var hasGL = Picture.init();
     Menus.build();
     Controls.build();
@@ -136,11 +138,11 @@ var Page = (function () {
     $('note-close').addEventListener('click', function () { notes = []; $('note').hidden = true; });
     $('restart').addEventListener('click', function () { location.reload(); });
     if (!hasGL) {
-      note('Dieser Browser bietet kein WebGL 2: das Bild kann nicht gezeigt werden.');
+      note(Language.text('page.note.no.webgl'));
       return;
     }
     Picture.start().then(function () {
-      Address.open(location.search);
+      Address.open();
       if (window.wgStartPaused) core.set_paused(1);
       Picture.paint();
       Picture.run();

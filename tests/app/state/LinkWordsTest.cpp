@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -100,6 +102,9 @@ TEST(LinkWords, BadValuesAndUnknownWordsAreNamedAndLeftOut)
         {"tempo=99999999999", "tempo=99999999999"},
         {"farbe=rot", "farbe=rot"},
         {"farbe", "farbe"},
+        {"sprache=fr", "sprache=fr"},
+        {"sprache=EN", "sprache=EN"},
+        {"sprache=", "sprache"},
     };
     for (const Case& c : cases) {
         // The rest still applies: two other words, before and after the bad one.
@@ -112,7 +117,54 @@ TEST(LinkWords, BadValuesAndUnknownWordsAreNamedAndLeftOut)
         const LinkPlan plan = ReadLink(Pairs(others[0].first + "&" + query + "&" + others[1].first));
         EXPECT_EQ(plan.unread, std::vector<std::string>{c.named}) << c.query;
         EXPECT_EQ(StepsText(plan.steps), others[0].second + others[1].second) << c.query;
+        EXPECT_FALSE(plan.language) << c.query;
     }
+}
+
+// The language is no step at a control: it is spoken before anything is
+// shown; the last given counts, as with every word.
+TEST(LinkWords, TheLanguageIsReadApartFromTheSteps)
+{
+    struct Case {
+        const char* query;
+        std::optional<Language> language;
+        const char* steps;
+        std::vector<std::string> overridden;
+    };
+    const Case cases[] = {
+        {"sprache=en", Language::English, "", {}},
+        {"sprache=de", Language::German, "", {}},
+        {"achse=y&sprache=en&tempo=3", Language::English, "RadioGroup1=2 SpinEdit1=3 ", {}},
+        {"sprache=en&sprache=de", Language::German, "", {"sprache=en"}},
+        {"sprache=de&sprache=en", Language::English, "", {"sprache=de"}},
+        {"achse=y", std::nullopt, "RadioGroup1=2 ", {}},
+    };
+    for (const Case& c : cases) {
+        const LinkPlan plan = ReadLink(Pairs(c.query));
+        EXPECT_EQ(plan.language, c.language) << c.query;
+        EXPECT_EQ(StepsText(plan.steps), c.steps) << c.query;
+        EXPECT_EQ(plan.overridden, c.overridden) << c.query;
+        EXPECT_TRUE(plan.unread.empty()) << c.query;
+    }
+}
+
+// The address of a state shown in English keeps its language; a German one
+// names none, as ever.
+TEST(LinkWords, AnEnglishStatesAddressKeepsItsLanguage)
+{
+    TDemoState s;
+    s.CurrentExample = Example(ExampleItem::Fall32).Id;
+    SetLanguage(Language::English);
+    LinkState st = LinkStateOf(s);
+    SetLanguage(Language::German);
+    EXPECT_EQ(st.language, Language::English);
+    st.changes = {{LinkWord::Drop, "21"}};
+    const std::string query = LinkQuery(st);
+    EXPECT_EQ(query, "beispiel=5.23&werte=0,0,0&achse=keine&projektion=perspektive&achsen=0&bewegung=ein&tempo=1"
+                     "&sprache=en&aus=21");
+    EXPECT_EQ(ReadLink(Pairs(query)).language, Language::English);
+    EXPECT_EQ(LinkStateOf(s).language, Language::German);
+    EXPECT_EQ(LinkQuery(LinkStateOf(s)).find("sprache"), std::string::npos);
 }
 
 TEST(LinkWords, TheLastOfARepeatedWordCounts)
