@@ -2,6 +2,7 @@
 // the last one as a PNG, or with --frames a numbered PNG of each of a run of
 // ticks: pictures of the examples for slides, animations and tests.
 #include "ExampleList.h"
+#include "LanguageOption.h"
 #include "OutputFiles.h"
 #include "SnapshotOptions.h"
 #include "SnapshotProgress.h"
@@ -111,6 +112,8 @@ bool WritePicture(OutputFiles& files, OffscreenGL& gl, const SnapshotOptions& o,
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    if (!SetLanguageOption(args, error)) return Fail(2, error + " (see --help)");
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
             std::fputs(SnapshotUsage().c_str(), stdout);
@@ -125,7 +128,6 @@ int main(int argc, char** argv)
             return 0;
         }
     }
-    std::string error;
     const auto options = ParseSnapshotOptions(args, error);
     if (!options) return Fail(2, error + " (see --help)");
     const SnapshotOptions& o = *options;
