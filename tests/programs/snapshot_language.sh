@@ -31,7 +31,7 @@ f = norm(sub([0, 0, 0], eye)); s = norm(cross(f, [0, 1, 0])); u = cross(s, f)
 def window_y(x, y):
     p = [x, y, 0.0]
     d = sub(p, eye)
-    ey, ez = dot(u, d), -dot(f, d)
+    ey, ez = dot(u, d), dot(f, d)  # the depth in front of the eye
     t = 1.0 / math.tan(math.radians(50) / 2)
     ndc_y = t * ey / ez
     return (ndc_y + 1) / 2 * H

@@ -39,7 +39,7 @@ std::vector<std::string> Words(std::string_view text)
 // values, the calls of the listing, and words both languages spell alike.
 // Everything else a German text says is German.
 const std::set<std::string> kShared = {
-    "Panel", "Polygon", "Position", "Rotation", "Translation", "Value1", "Value2", "Value3", "WUERFELGEOMETRIK",
+    "Clipping", "Panel", "Polygon", "Position", "Rotation", "Translation", "Value1", "Value2", "Value3", "WUERFELGEOMETRIK",
 };
 
 const std::set<std::string>& GermanOnly()

@@ -1,18 +1,18 @@
 #include "LanguageOption.h"
 
+#include "ToolMessage.h"
+
 #include "app/state/texts/Language.h"
-#include "app/state/texts/Texts.h"
 
 bool ReadLanguage(const std::string* code, std::string& error)
 {
     if (!code) {
-        error = Text("tool.language.missing");
+        error = Message("tool.language.missing");
         return false;
     }
     const auto language = LanguageFromCode(*code);
     if (!language) {
-        error = Text("tool.language.unknown");
-        error.replace(error.find("%s"), 2, *code);
+        error = Message("tool.language.unknown", {*code});
         return false;
     }
     SetLanguage(*language);

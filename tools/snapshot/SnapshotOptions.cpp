@@ -1,6 +1,7 @@
 #include "SnapshotOptions.h"
 
 #include "LanguageOption.h"
+#include "ToolMessage.h"
 #include "app/state/LinkWords.h"
 #include "app/state/texts/Texts.h"
 #include "render/record/ListingNumber.h"
@@ -48,8 +49,8 @@ bool ReadNumber(const std::string& what, const std::string& text, Int lo, Int hi
 {
     switch (ReadInt(text, lo, hi, value)) {
     case IntText::Read: return true;
-    case IntText::Malformed: error = "malformed " + what + " '" + shown + "' (" + expected + ")"; return false;
-    case IntText::OutOfRange: error = what + " '" + shown + "' out of range (" + range + ")"; return false;
+    case IntText::Malformed: error = Message("tool.error.malformed", {what, shown, expected}); return false;
+    case IntText::OutOfRange: error = Message("tool.error.range", {what, shown, range}); return false;
     }
     return false;
 }
@@ -112,7 +113,7 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
         return std::nullopt;
     };
     constexpr int kIntMin = std::numeric_limits<int>::min(), kIntMax = std::numeric_limits<int>::max();
-    const std::string anyInt = std::to_string(kIntMin) + " to " + std::to_string(kIntMax);
+    const std::string anyInt = Message("tool.range.from.to", {std::to_string(kIntMin), std::to_string(kIntMax)});
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& v) {
@@ -133,65 +134,68 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
         } else if (a == "--motion-off") {
             o.motionOff = true;
         } else if (a == "--out") {
-            if (!value(v) || v.empty()) return bad("--out needs a file name");
+            if (!value(v) || v.empty()) return bad(Message("tool.error.out.missing"));
             if (OtherPictureType(v))
-                return bad("--out '" + v + "': the tool writes PNG only (give a name ending in .png)");
+                return bad(Message("tool.error.out.type", {v}));
             o.out = v;
         } else if (a == "--size") {
-            if (!value(v)) return bad("--size needs WxH");
+            if (!value(v)) return bad(Message("tool.error.size.missing"));
             const auto parts = Split(v, 'x');
-            const char* expected = "expected WxH, e.g. 1920x1040";
-            if (parts.size() != 2) return bad("malformed size '" + v + "' (" + expected + ")");
+            const std::string what = Text("tool.what.size"), expected = Text("tool.expected.size");
+            if (parts.size() != 2) return bad(Message("tool.error.malformed", {what, v, expected}));
             for (int k = 0; k < 2; ++k)
-                if (!ReadNumber("size", parts[k], 1, kMaxPictureSide, k == 0 ? o.width : o.height, error, v, expected,
-                                "1 to 8192 each way"))
+                if (!ReadNumber(what, parts[k], 1, kMaxPictureSide, k == 0 ? o.width : o.height, error, v, expected,
+                                Text("tool.range.size")))
                     return std::nullopt;
         } else if (a == "--outer-width") {
             int w = 0;
-            if (!value(v)) return bad("--outer-width needs a number");
-            if (!number("outer width", v, 0, kIntMax, w, "a whole number", "0 or more")) return std::nullopt;
+            if (!value(v)) return bad(Message("tool.error.needs.number", {a}));
+            if (!number(Text("tool.what.outer.width"), v, 0, kIntMax, w, Text("tool.expected.number"), Text("tool.range.not.negative"))) return std::nullopt;
             o.outerWidth = w;
         } else if (a == "--motion") {
-            const std::string items = OptionValueList(kMotionValues, ", ", " or ");
-            if (!value(v)) return bad("--motion needs " + items);
+            const std::string items = OptionValueList(kMotionValues, ", ", Text("tool.list.or"));
+            if (!value(v)) return bad(Message("tool.error.motion.missing", {items}));
             const LinkValueName* found = FindLinkValue(kMotionValues, v, true);
-            if (!found) return bad("unknown motion '" + v + "' (" + items + ")");
+            if (!found) return bad(Message("tool.error.motion.unknown", {v, items}));
             o.motion = found->item;
         } else if (a == "--speed") {
-            if (!value(v)) return bad("--speed needs a number");
-            if (!number("speed", v, kIntMin, kIntMax, o.speed, "a whole number", anyInt)) return std::nullopt;
+            if (!value(v)) return bad(Message("tool.error.needs.number", {a}));
+            if (!number(Text("tool.what.speed"), v, kIntMin, kIntMax, o.speed, Text("tool.expected.number"), anyInt)) return std::nullopt;
         } else if (a == "--values") {
-            if (!value(v)) return bad("--values needs V1,V2,V3");
+            if (!value(v)) return bad(Message("tool.error.values.missing"));
             const auto parts = Split(v, ',');
-            const char* expected = "expected V1,V2,V3";
-            if (parts.size() != 3) return bad("malformed values '" + v + "' (" + expected + ")");
+            const std::string what = Text("tool.what.values"), expected = Text("tool.expected.values");
+            if (parts.size() != 3) return bad(Message("tool.error.malformed", {what, v, expected}));
             ValueReset r{};
             int* fields[] = {&r.Wert1, &r.Wert2, &r.Wert3};
             for (int k = 0; k < 3; ++k)
-                if (!ReadNumber("values", parts[k], kIntMin, kIntMax, *fields[k], error, v, expected, "each " + anyInt))
+                if (!ReadNumber(what, parts[k], kIntMin, kIntMax, *fields[k], error, v, expected,
+                                Message("tool.range.each", {anyInt})))
                     return std::nullopt;
             o.values = r;
         } else if (a == "--after") {
-            if (!value(v)) return bad("--after needs a list of example numbers");
+            if (!value(v)) return bad(Message("tool.error.after.missing"));
             for (const std::string& n : Split(v, ',')) {
                 std::optional<ExampleItem> item;
-                if (!ParseExampleNumber(n, item)) return bad("unknown example '" + n + "' in --after");
+                if (!ParseExampleNumber(n, item)) return bad(Message("tool.error.after.unknown", {n}));
                 o.after.push_back(item);
             }
         } else if (a == "--ticks") {
-            if (!value(v)) return bad("--ticks needs a number");
-            if (!number("tick count", v, 0L, std::numeric_limits<long>::max(), o.ticks, "a whole number", "0 or more"))
+            if (!value(v)) return bad(Message("tool.error.needs.number", {a}));
+            if (!number(Text("tool.what.ticks"), v, 0L, std::numeric_limits<long>::max(), o.ticks, Text("tool.expected.number"),
+                        Text("tool.range.not.negative")))
                 return std::nullopt;
         } else if (a == "--frames") {
-            if (!value(v)) return bad("--frames needs a number");
-            if (!number("frame count", v, 1, kMaxFrames, o.frames, "a whole number from 1 to 9999", "1 to 9999"))
+            if (!value(v)) return bad(Message("tool.error.needs.number", {a}));
+            if (!number(Text("tool.what.frames"), v, 1, kMaxFrames, o.frames, Text("tool.expected.frames"), Text("tool.range.frames")))
                 return std::nullopt;
         } else if (a == "--pixel-ratio") {
-            if (!value(v)) return bad("--pixel-ratio needs a number");
-            if (!number("pixel ratio", v, 1, kMaxPixelRatio, o.pixelRatio, "a whole number from 1 to 4", "1 to 4"))
+            if (!value(v)) return bad(Message("tool.error.needs.number", {a}));
+            if (!number(Text("tool.what.pixel.ratio"), v, 1, kMaxPixelRatio, o.pixelRatio, Text("tool.expected.pixel.ratio"),
+                        Text("tool.range.pixel.ratio")))
                 return std::nullopt;
         } else if (a == "--explain") {
-            if (!value(v) || v.empty()) return bad("--explain needs a file name");
+            if (!value(v) || v.empty()) return bad(Message("tool.error.explain.missing"));
             o.explain = v;
         } else if (a == "--language") {
             if (!ReadLanguage(value(v) ? &v : nullptr, error)) return std::nullopt;
@@ -201,15 +205,15 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
                      : a == "--drop" ? SnapshotChange::Drop
                                      : SnapshotChange::Swap;
             if (!value(v))
-                return bad(a + (c.kind == SnapshotChange::Change ? " needs LINE:ARGS" : " needs a line number"));
+                return bad(Message(c.kind == SnapshotChange::Change ? "tool.error.change.missing" : "tool.error.line.missing", {a}));
             c.given = a + " '" + v + "'";
             switch (ReadListedChange(c.kind, v, c)) {
             case ListedText::Read: break;
             case ListedText::Malformed:
-                return bad("malformed change '" + v + "' (expected LINE:ARGS, e.g. 20:3,1.1,1.1)");
-            case ListedText::LineMalformed: return bad("malformed line '" + v + "' (a line number of --explain)");
+                return bad(Message("tool.error.change.malformed", {v}));
+            case ListedText::LineMalformed: return bad(Message("tool.error.line.malformed", {v}));
             case ListedText::LineOutOfRange:
-                return bad("line '" + v + "' out of range (1 to " + std::to_string(kIntMax) + ")");
+                return bad(Message("tool.error.line.range", {v, std::to_string(kIntMax)}));
             }
             if (c.line < 1) {
                 ChangeRefusal none;
@@ -218,17 +222,17 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
             }
             o.changes.push_back(c);
         } else if (!a.empty() && a[0] == '-' && a != "0") {
-            return bad("unknown option '" + a + "'");
+            return bad(Message("tool.error.option.unknown", {a}));
         } else {
-            if (haveExample) return bad("more than one example given: '" + a + "'");
-            if (!ParseExampleNumber(a, o.example)) return bad("unknown example '" + a + "'");
+            if (haveExample) return bad(Message("tool.error.example.twice", {a}));
+            if (!ParseExampleNumber(a, o.example)) return bad(Message("tool.error.example.unknown", {a}));
             haveExample = true;
         }
     }
-    if (!haveExample) return bad("no example given");
-    if (o.out.empty()) return bad("--out FILE is required");
+    if (!haveExample) return bad(Message("tool.error.example.missing"));
+    if (o.out.empty()) return bad(Message("tool.error.out.required"));
     if (o.width > kMaxPictureSide / o.pixelRatio || o.height > kMaxPictureSide / o.pixelRatio)
-        return bad("the picture (size times pixel ratio) is at most 8192x8192");
+        return bad(Message("tool.error.picture.size"));
     if (!o.explain.empty()) {
         // The listing never takes the place of a picture it explains.
         namespace fs = std::filesystem;
@@ -237,8 +241,7 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
         for (int k = 1; k <= std::max(o.frames, 1); ++k) {
             const std::string name = o.frames > 0 ? FramePath(out.filename().string(), k) : out.filename().string();
             if (explain == Canonical(dir / name))
-                return bad("--explain '" + o.explain + "' names the file of a picture ('" +
-                           (o.frames > 0 ? FramePath(o.out, k) : o.out) + "')");
+                return bad(Message("tool.error.explain.picture", {o.explain, o.frames > 0 ? FramePath(o.out, k) : o.out}));
         }
     }
     return o;

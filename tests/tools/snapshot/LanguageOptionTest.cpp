@@ -1,8 +1,9 @@
 // --language: set before anything is read or listed; the last one counts; a
-// bad one says what is wrong and leaves German.
+// bad one says what is wrong and leaves German. And the tool's messages.
 #include "tools/snapshot/ExampleList.h"
 #include "tools/snapshot/LanguageOption.h"
 #include "tools/snapshot/SnapshotOptions.h"
+#include "tools/snapshot/ToolMessage.h"
 
 #include "app/state/texts/Language.h"
 
@@ -41,7 +42,9 @@ TEST(LanguageOption, SetsTheLanguageTheArgumentsName)
         std::string error;
         EXPECT_EQ(SetLanguageOption(c.args, error), c.ok) << c.args.back();
         EXPECT_EQ(error, c.error);
-        if (c.ok) EXPECT_EQ(CurrentLanguage(), c.language) << c.args.back();
+        if (c.ok) {
+            EXPECT_EQ(CurrentLanguage(), c.language) << c.args.back();
+        }
     }
 }
 
@@ -65,4 +68,15 @@ TEST(LanguageOption, HelpNamesTheOption)
     const auto options = ParseSnapshotOptions({"5.4", "--language", "en", "--out", "a.png"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->out, "a.png");
+}
+
+// The messages put the values in where the catalogue's text says, in order.
+TEST(ToolMessage, PutsTheValuesInTheirPlaces)
+{
+    EXPECT_EQ(Message("tool.error.range", {"size", "0x100", "1 to 8192 each way"}),
+              "size '0x100' out of range (1 to 8192 each way)");
+    EXPECT_EQ(Message("tool.error.example.missing"), "no example given");
+    EXPECT_EQ(Message("tool.progress", {"3", "40", "7.5", "2 s"}), "3 of 40 frames (7.5 %), about 2 s left");
+    // A place with no value given stays as it is.
+    EXPECT_EQ(Message("tool.error.option.unknown"), "unknown option '%1'");
 }
