@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include "app/state/texts/Texts.h"
 #include "gltools/GLTools.h"
 #include "render/RenderSetup.h"
 #include "scenes/Scenes.h"
@@ -54,7 +55,7 @@ void FormPaint(TDemoState& s, const FrameInputs& in, FrameSurface& surface)
 void DrawExample(TDemoState& s, const FrameInputs& in)
 {
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
-    PrintText(s.LargeFontBase, "Projekt WUERFELGEOMETRIK", -7.0, 10.0);
+    PrintText(s.LargeFontBase, Latin1("picture.title"), -7.0, 10.0);
 
     // One case for each row of the table of the examples: the build fails
     // on a row without its case (-Werror=switch).

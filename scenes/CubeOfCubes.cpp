@@ -4,6 +4,7 @@
 // end of the frame.
 #include "scenes/Scenes.h"
 
+#include "app/state/texts/Texts.h"
 #include "gltools/GLTools.h"
 #include "shapes/Shapes.h"
 
@@ -11,7 +12,7 @@
 
 void DrawExample5_25(TDemoState& s, const FrameInputs& in)
 {
-    PrintText(s.SmallFontBase, "Beispiel 5.25: Aus Würfeln bestehender rotierender Würfel", -10.0, -15.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.25.title"), -10.0, -15.0);
     glRotatef(s.RotationAngle, s.RotationAxisX, s.RotationAxisY, s.RotationAxisZ);
     DrawCubeLattice(2, GL_QUADS, GL_FILL, 2.0f, GL_FLAT, in.PixelRatio);
 }

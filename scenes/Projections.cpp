@@ -7,6 +7,7 @@
 // 300 x 300 or 200 x 200 pixel views of their own.
 #include "scenes/Scenes.h"
 
+#include "app/state/texts/Texts.h"
 #include "gltools/GLTools.h"
 #include "gltools/PixelScale.h"
 #include "render/ColorTable.h"
@@ -88,10 +89,10 @@ double LabelX(long double base, int outerWidth)
 
 void DrawExample5_20(TDemoState& s, const FrameInputs& in)
 {
-    PrintText(s.SmallFontBase, "Beispiel 5.20: Mehrpunktperspektive", -6.0, -17.5);
+    PrintText(s.SmallFontBase, Latin1("picture.5.20.title"), -6.0, -17.5);
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
     PrintText(s.SmallFontBase,
-              "1-Punkt-Perspektive          2-Punkt-Perspektive                       3-Punkt-Perspektive",
+              Latin1("picture.5.20.labels"),
               LabelX(-7.8L, in.OuterWidth), -15.0);
 
     glEnable(GL_LIGHT1);
@@ -129,10 +130,10 @@ void DrawExample5_20(TDemoState& s, const FrameInputs& in)
 
 void DrawExample5_21(TDemoState& s, const FrameInputs& in)
 {
-    PrintText(s.SmallFontBase, "Bild 5.21: Parallelprojektionen", -5.0, -17.5);
+    PrintText(s.SmallFontBase, Latin1("picture.5.21.title"), -5.0, -17.5);
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
     PrintText(s.SmallFontBase,
-              "Isometrie                                     Dimetrie                                       Trimetrie",
+              Latin1("picture.5.21.labels"),
               LabelX(-7.6L, in.OuterWidth), -15.4);
 
     glEnable(GL_LIGHTING);

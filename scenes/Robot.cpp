@@ -5,6 +5,7 @@
 #include "scenes/Robot.h"
 #include "scenes/Scenes.h"
 
+#include "app/state/texts/Texts.h"
 #include "gltools/GLTools.h"
 #include "gltools/PixelScale.h"
 #include "render/ColorTable.h"
@@ -35,9 +36,9 @@ int RobotQuadricsAlive(const TDemoState& s)
 
 void DrawExample5_24(TDemoState& s, const FrameInputs& in)
 {
-    PrintText(s.SmallFontBase, "Beispiel 5.24: Einfacher Roboter", -5.0, -10.0);
-    PrintText(s.SmallFontBase, "Value1=gerade: Flächenmodell, sonst Drahtmodell", -8.0, -13.0);
-    PrintText(s.SmallFontBase, "Value2=0..3:   Verschiedene Bewegungen des Roboters", -8.0, -14.5);
+    PrintText(s.SmallFontBase, Latin1("picture.5.24.title"), -5.0, -10.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.24.value1"), -8.0, -13.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.24.value2"), -8.0, -14.5);
 
     glPointSize(ScaledPointSize(3.0f, in.PixelRatio));
     glShadeModel(GL_FLAT);

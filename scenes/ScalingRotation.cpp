@@ -6,6 +6,7 @@
 // modelview matrix to the end of the frame.
 #include "scenes/Scenes.h"
 
+#include "app/state/texts/Texts.h"
 #include "gltools/GLTools.h"
 
 #include <GL/gl.h>
@@ -15,10 +16,10 @@
 
 void DrawExample5_4(TDemoState& s, const FrameInputs&)
 {
-    PrintText(s.SmallFontBase, "Beispiel 5.4: Skalieren eines Würfels", -5.0, -10.0);
-    PrintText(s.SmallFontBase, "Value1: Skalieren in x-Richtung", -4.0, -13.0);
-    PrintText(s.SmallFontBase, "Value2: Skalieren in y-Richtung", -4.0, -14.0);
-    PrintText(s.SmallFontBase, "Value3: Skalieren in z-Richtung", -4.0, -15.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.4.title"), -5.0, -10.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.4.value1"), -4.0, -13.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.4.value2"), -4.0, -14.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.4.value3"), -4.0, -15.0);
 
     glDisable(GL_LIGHTING);
 
@@ -37,10 +38,10 @@ void DrawExample5_4(TDemoState& s, const FrameInputs&)
 
 void DrawExample5_7(TDemoState& s, const FrameInputs&)
 {
-    PrintText(s.SmallFontBase, "Beispiel 5.7: Translation eines Würfels auf einer Kreisbahn in der", -11.0, -12.0);
-    PrintText(s.SmallFontBase, "                     x-y-Ebene und Rotation um die gewählten Achsen", -11.0, -13.0);
-    PrintText(s.SmallFontBase, "Value1: Translationsgeschwindigkeit", -7.0, -15.0);
-    PrintText(s.SmallFontBase, "Value2: Rotationsgeschwindigkeit", -7.0, -16.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.7.title"), -11.0, -12.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.7.title2"), -11.0, -13.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.7.value1"), -7.0, -15.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.7.value2"), -7.0, -16.0);
 
     glDisable(GL_LIGHTING);
 

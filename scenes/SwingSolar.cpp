@@ -5,6 +5,7 @@
 // through the frame's projection and camera.
 #include "scenes/Scenes.h"
 
+#include "app/state/texts/Texts.h"
 #include "gltools/GLTools.h"
 #include "render/ColorTable.h"
 #include "scenes/WholeDegrees.h"
@@ -18,8 +19,8 @@
 
 void DrawExample5_22(TDemoState& s, const FrameInputs&)
 {
-    PrintText(s.SmallFontBase, "Beispiel 5.22: Um einen in x-Richtung schwingenden Würfel rotiert ein", -14.0, -14.0);
-    PrintText(s.SmallFontBase, "zweiter Würfel, der sich selbst um die ausgewählte Achse dreht", -8.0, -14.8);
+    PrintText(s.SmallFontBase, Latin1("picture.5.22.title"), -14.0, -14.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.22.title2"), -8.0, -14.8);
 
     glDisable(GL_LIGHTING);  // the colour cubes show their plain face colours
 
@@ -61,12 +62,12 @@ void DrawExample5_23(TDemoState& s, const FrameInputs&)
     glClear(GL_DEPTH_BUFFER_BIT);
 
     glColor4fv(White);
-    PrintText(s.LargeFontBase, "Projekt WUERFELGEOMETRIK", -7.0, 10.0);
-    PrintText(s.SmallFontBase, "Beispiel 5.23: Sonnensystem", -5.0, -9.0);
-    PrintText(s.SmallFontBase, "Value1=0: Sonne", -9.0, -12.0);
-    PrintText(s.SmallFontBase, "Value1=1: Sonne und Erde", -9.0, -13.0);
-    PrintText(s.SmallFontBase, "Value1=2: Sonne, Erde und Mond", -9.0, -14.0);
-    PrintText(s.SmallFontBase, "Value2 ändert die Rotationsebene von Erde und Mond", -9.0, -16.0);
+    PrintText(s.LargeFontBase, Latin1("picture.title"), -7.0, 10.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.23.title"), -5.0, -9.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.23.value1.0"), -9.0, -12.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.23.value1.1"), -9.0, -13.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.23.value1.2"), -9.0, -14.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.23.value2"), -9.0, -16.0);
 
     glMaterialfv(GL_FRONT, GL_SPECULAR, Black);
 

@@ -6,6 +6,7 @@
 // first, then set up their own projection, camera and viewports.
 #include "scenes/Scenes.h"
 
+#include "app/state/texts/Texts.h"
 #include "gltools/GLTools.h"
 #include "gltools/PixelScale.h"
 #include "render/ColorTable.h"
@@ -43,11 +44,11 @@ float Shifted(long double constant, float offset)
 
 void DrawExample5_10(TDemoState& s, const FrameInputs& in)
 {
-    PrintText(s.SmallFontBase, "Beispiel 5.10: Ansichtstransformation", -5.0, -12.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.10.title"), -5.0, -12.0);
     // The line starts further left the wider the window is.
     const long double labelX = -6.0L - static_cast<long double>(in.OuterWidth) / 110.0L;
     PrintText(s.SmallFontBase,
-              "Blick von vorn      Blick von vorn oben     Blick von vorn rechts      Blick von vorn rechts oben",
+              Latin1("picture.5.10.labels"),
               static_cast<double>(labelX), -11.4);
 
     glMaterialfv(GL_FRONT, GL_AMBIENT, Grey);
@@ -74,12 +75,12 @@ void DrawExample5_10(TDemoState& s, const FrameInputs& in)
 
 void DrawExample5_19(TDemoState& s, const FrameInputs& in)
 {
-    PrintText(s.SmallFontBase, "Beispiel 5.19: Clippen eines Dreiecks", -6.0, -8.0);
-    PrintText(s.SmallFontBase, "bei Perspektivprojektion und", -5.0, -10.0);
-    PrintText(s.SmallFontBase, "bei Parallelprojektion", -5.0, -10.8);
-    PrintText(s.SmallFontBase, "Value1: x-Position", -4.0, -12.0);
-    PrintText(s.SmallFontBase, "Value2: y-Position", -4.0, -12.8);
-    PrintText(s.SmallFontBase, "Value3: z-Position", -4.0, -13.6);
+    PrintText(s.SmallFontBase, Latin1("picture.5.19.title"), -6.0, -8.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.19.line2"), -5.0, -10.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.19.line3"), -5.0, -10.8);
+    PrintText(s.SmallFontBase, Latin1("picture.5.19.value1"), -4.0, -12.0);
+    PrintText(s.SmallFontBase, Latin1("picture.5.19.value2"), -4.0, -12.8);
+    PrintText(s.SmallFontBase, Latin1("picture.5.19.value3"), -4.0, -13.6);
 
     glPolygonMode(GL_FRONT, GL_LINE);
     glDisable(GL_LIGHTING);

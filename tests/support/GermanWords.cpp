@@ -39,7 +39,8 @@ std::vector<std::string> Words(std::string_view text)
 // values, the calls of the listing, and words both languages spell alike.
 // Everything else a German text says is German.
 const std::set<std::string> kShared = {
-    "GLX", "OpenGL", "Panel", "Polygon", "Value1", "Value2", "Value3", "WebGL", "WUERFELGEOMETRIK",
+    "Clipping", "GLX", "OpenGL", "Panel", "Polygon", "Position", "Rotation", "Translation",
+    "Value1", "Value2", "Value3", "WebGL", "WUERFELGEOMETRIK",
 };
 
 const std::set<std::string>& GermanOnly()
@@ -47,8 +48,9 @@ const std::set<std::string>& GermanOnly()
     static const std::set<std::string> words = [] {
         std::set<std::string> german;
         for (const CatalogueText& t : Catalogue())
-            for (auto& w : Words(t.German))
-                if (!kShared.count(w)) german.insert(w);
+            if (std::string_view(t.German) != t.English)  // a text both languages read alike says nothing German
+                for (auto& w : Words(t.German))
+                    if (!kShared.count(w)) german.insert(w);
         return german;
     }();
     return words;

@@ -1,5 +1,7 @@
 #include "OutputFiles.h"
 
+#include "ToolMessage.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +17,7 @@ namespace {
 
 std::string CannotWrite(const std::string& path, int error)
 {
-    return "cannot write '" + path + "': " + std::strerror(error);
+    return Message("tool.error.cannot.write", {path, std::strerror(error)});
 }
 
 // The directory of a path, "." for a bare name.

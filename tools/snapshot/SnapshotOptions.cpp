@@ -1,6 +1,9 @@
 #include "SnapshotOptions.h"
 
+#include "LanguageOption.h"
+#include "ToolMessage.h"
 #include "app/state/LinkWords.h"
+#include "app/state/texts/Texts.h"
 #include "render/record/ListingNumber.h"
 #include "render/record/RefusalText.h"
 #include "tools/common/ParseInt.h"
@@ -16,58 +19,12 @@
 
 std::string SnapshotUsage()
 {
-    std::string usage =
-        "Usage: wuerfelgeometrik-snapshot [options] EXAMPLE\n"
-        "  EXAMPLE              example number as in the menu:";
+    std::string usage = Text("tool.usage.head");
     for (const ExampleInfo& e : kExamples) {
         usage += ' ';
         usage += e.Number;
     }
-    return usage +
-           ", or 0 for none\n"
-           "  --out FILE           PNG file to write (required): the client area, RGB, top row first; PNG only:\n"
-           "                       a FILE ending in .jpg, .gif, .bmp or another picture type is refused\n"
-           "  --size WxH           client area size in pixels of a 96-dpi screen (default 1920x1040)\n"
-           "  --outer-width N      outer width of the main window, used for the label lines of 5.10, 5.20, 5.21 "
-           "(default: W)\n"
-           "  --parallel           parallel projection (default: perspective)\n"
-           "  --axes               axis triad on\n"
-           "  --motion M           " + OptionValueList(kMotionValues, " | ", " | ") +
-           ": the motion radio group's item (default none)\n"
-           "  --motion-off         the motion check box cleared\n"
-           "  --speed N            speed field (default 1)\n"
-           "  --values V1,V2,V3    the three value fields (default: 1,1,1 for 5.4 and 5.7, else 0,0,0: what opening "
-           "that example's menu sets)\n"
-           "  --after LIST         comma-separated example numbers, each selected and drawn for one frame, in order, "
-           "before EXAMPLE\n"
-           "  --ticks N            clock ticks with EXAMPLE selected (default 0); each tick advances the clock and "
-           "draws a frame\n"
-           "  --frames N           write N successive tick frames (after --ticks) as FILE-0001.png .. FILE-NNNN.png,\n"
-           "                       FILE being --out without .png; each advances the clock and draws (1 to 9999)\n"
-           "  --pixel-ratio N      device pixel ratio 1 to 4 (default 1): the picture as a high-resolution screen "
-           "with\n"
-           "                       that ratio shows it, sharp and N times as large: the PNG is (N*W)x(N*H)\n"
-           "  --explain FILE       write the calls of the frame written last to FILE as UTF-8 text, as \"Kopieren\" of "
-           "the\n"
-           "                       window \"Transformationen\" copies them: a heading (example, ticks, projection, "
-           "motion,\n"
-           "                       speed, values), the numbered calls (matrix, drawing and state calls, the state "
-           "calls\n"
-           "                       marked \"Zustand\") and the matrices, the viewport and the state in force at the "
-           "end of\n"
-           "                       the frame\n"
-           "  --change LINE:ARGS   make the call on line LINE of --explain's listing with the arguments ARGS\n"
-           "                       (comma-separated numbers, as many as the call takes), e.g. --change 20:3,1.1,1.1\n"
-           "  --drop LINE          leave the call on line LINE out (a glPushMatrix or glPopMatrix with its partner)\n"
-           "  --swap LINE          make the calls on lines LINE and LINE+1 in the other order\n"
-           "                       These take the matrix calls only (translations, rotations, scales, glLoadIdentity,\n"
-           "                       glPushMatrix, glPopMatrix, gluLookAt, gluPerspective, glOrtho, glFrustum), by the\n"
-           "                       lines of the frame with the changes given before them; they apply to the frames\n"
-           "                       written, and --explain lists the changed calls\n"
-           "  --list-examples      print the examples, one line each, tab-separated: number, id, menu index (0 for\n"
-           "                       the first menu), short name, menu item and menu title (UTF-8); then exit\n"
-           "  --help               this text\n"
-           "  --version            the version\n";
+    return usage + Text("tool.usage.options") + OptionValueList(kMotionValues, " | ", " | ") + Text("tool.usage.more");
 }
 
 namespace {
@@ -92,8 +49,8 @@ bool ReadNumber(const std::string& what, const std::string& text, Int lo, Int hi
 {
     switch (ReadInt(text, lo, hi, value)) {
     case IntText::Read: return true;
-    case IntText::Malformed: error = "malformed " + what + " '" + shown + "' (" + expected + ")"; return false;
-    case IntText::OutOfRange: error = what + " '" + shown + "' out of range (" + range + ")"; return false;
+    case IntText::Malformed: error = Message("tool.error.malformed", {what, shown, expected}); return false;
+    case IntText::OutOfRange: error = Message("tool.error.range", {what, shown, range}); return false;
     }
     return false;
 }
@@ -156,7 +113,7 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
         return std::nullopt;
     };
     constexpr int kIntMin = std::numeric_limits<int>::min(), kIntMax = std::numeric_limits<int>::max();
-    const std::string anyInt = std::to_string(kIntMin) + " to " + std::to_string(kIntMax);
+    const std::string anyInt = Message("tool.range.from.to", {std::to_string(kIntMin), std::to_string(kIntMax)});
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& v) {
@@ -177,81 +134,86 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
         } else if (a == "--motion-off") {
             o.motionOff = true;
         } else if (a == "--out") {
-            if (!value(v) || v.empty()) return bad("--out needs a file name");
+            if (!value(v) || v.empty()) return bad(Message("tool.error.out.missing"));
             if (OtherPictureType(v))
-                return bad("--out '" + v + "': the tool writes PNG only (give a name ending in .png)");
+                return bad(Message("tool.error.out.type", {v}));
             o.out = v;
         } else if (a == "--size") {
-            if (!value(v)) return bad("--size needs WxH");
+            if (!value(v)) return bad(Message("tool.error.size.missing"));
             const auto parts = Split(v, 'x');
-            const char* expected = "expected WxH, e.g. 1920x1040";
-            if (parts.size() != 2) return bad("malformed size '" + v + "' (" + expected + ")");
+            const std::string what = Text("tool.what.size"), expected = Text("tool.expected.size");
+            if (parts.size() != 2) return bad(Message("tool.error.malformed", {what, v, expected}));
             for (int k = 0; k < 2; ++k)
-                if (!ReadNumber("size", parts[k], 1, kMaxPictureSide, k == 0 ? o.width : o.height, error, v, expected,
-                                "1 to 8192 each way"))
+                if (!ReadNumber(what, parts[k], 1, kMaxPictureSide, k == 0 ? o.width : o.height, error, v, expected,
+                                Text("tool.range.size")))
                     return std::nullopt;
         } else if (a == "--outer-width") {
             int w = 0;
-            if (!value(v)) return bad("--outer-width needs a number");
-            if (!number("outer width", v, 0, kIntMax, w, "a whole number", "0 or more")) return std::nullopt;
+            if (!value(v)) return bad(Message("tool.error.needs.number", {a}));
+            if (!number(Text("tool.what.outer.width"), v, 0, kIntMax, w, Text("tool.expected.number"), Text("tool.range.not.negative"))) return std::nullopt;
             o.outerWidth = w;
         } else if (a == "--motion") {
-            const std::string items = OptionValueList(kMotionValues, ", ", " or ");
-            if (!value(v)) return bad("--motion needs " + items);
+            const std::string items = OptionValueList(kMotionValues, ", ", Text("tool.list.or"));
+            if (!value(v)) return bad(Message("tool.error.motion.missing", {items}));
             const LinkValueName* found = FindLinkValue(kMotionValues, v, true);
-            if (!found) return bad("unknown motion '" + v + "' (" + items + ")");
+            if (!found) return bad(Message("tool.error.motion.unknown", {v, items}));
             o.motion = found->item;
         } else if (a == "--speed") {
-            if (!value(v)) return bad("--speed needs a number");
-            if (!number("speed", v, kIntMin, kIntMax, o.speed, "a whole number", anyInt)) return std::nullopt;
+            if (!value(v)) return bad(Message("tool.error.needs.number", {a}));
+            if (!number(Text("tool.what.speed"), v, kIntMin, kIntMax, o.speed, Text("tool.expected.number"), anyInt)) return std::nullopt;
         } else if (a == "--values") {
-            if (!value(v)) return bad("--values needs V1,V2,V3");
+            if (!value(v)) return bad(Message("tool.error.values.missing"));
             const auto parts = Split(v, ',');
-            const char* expected = "expected V1,V2,V3";
-            if (parts.size() != 3) return bad("malformed values '" + v + "' (" + expected + ")");
+            const std::string what = Text("tool.what.values"), expected = Text("tool.expected.values");
+            if (parts.size() != 3) return bad(Message("tool.error.malformed", {what, v, expected}));
             ValueReset r{};
             int* fields[] = {&r.Wert1, &r.Wert2, &r.Wert3};
             for (int k = 0; k < 3; ++k)
-                if (!ReadNumber("values", parts[k], kIntMin, kIntMax, *fields[k], error, v, expected, "each " + anyInt))
+                if (!ReadNumber(what, parts[k], kIntMin, kIntMax, *fields[k], error, v, expected,
+                                Message("tool.range.each", {anyInt})))
                     return std::nullopt;
             o.values = r;
         } else if (a == "--after") {
-            if (!value(v)) return bad("--after needs a list of example numbers");
+            if (!value(v)) return bad(Message("tool.error.after.missing"));
             for (const std::string& n : Split(v, ',')) {
                 std::optional<ExampleItem> item;
-                if (!ParseExampleNumber(n, item)) return bad("unknown example '" + n + "' in --after");
+                if (!ParseExampleNumber(n, item)) return bad(Message("tool.error.after.unknown", {n}));
                 o.after.push_back(item);
             }
         } else if (a == "--ticks") {
-            if (!value(v)) return bad("--ticks needs a number");
-            if (!number("tick count", v, 0L, std::numeric_limits<long>::max(), o.ticks, "a whole number", "0 or more"))
+            if (!value(v)) return bad(Message("tool.error.needs.number", {a}));
+            if (!number(Text("tool.what.ticks"), v, 0L, std::numeric_limits<long>::max(), o.ticks, Text("tool.expected.number"),
+                        Text("tool.range.not.negative")))
                 return std::nullopt;
         } else if (a == "--frames") {
-            if (!value(v)) return bad("--frames needs a number");
-            if (!number("frame count", v, 1, kMaxFrames, o.frames, "a whole number from 1 to 9999", "1 to 9999"))
+            if (!value(v)) return bad(Message("tool.error.needs.number", {a}));
+            if (!number(Text("tool.what.frames"), v, 1, kMaxFrames, o.frames, Text("tool.expected.frames"), Text("tool.range.frames")))
                 return std::nullopt;
         } else if (a == "--pixel-ratio") {
-            if (!value(v)) return bad("--pixel-ratio needs a number");
-            if (!number("pixel ratio", v, 1, kMaxPixelRatio, o.pixelRatio, "a whole number from 1 to 4", "1 to 4"))
+            if (!value(v)) return bad(Message("tool.error.needs.number", {a}));
+            if (!number(Text("tool.what.pixel.ratio"), v, 1, kMaxPixelRatio, o.pixelRatio, Text("tool.expected.pixel.ratio"),
+                        Text("tool.range.pixel.ratio")))
                 return std::nullopt;
         } else if (a == "--explain") {
-            if (!value(v) || v.empty()) return bad("--explain needs a file name");
+            if (!value(v) || v.empty()) return bad(Message("tool.error.explain.missing"));
             o.explain = v;
+        } else if (a == "--language") {
+            if (!ReadLanguage(value(v) ? &v : nullptr, error)) return std::nullopt;
         } else if (a == "--change" || a == "--drop" || a == "--swap") {
             SnapshotChange c;
             c.kind = a == "--change" ? SnapshotChange::Change
                      : a == "--drop" ? SnapshotChange::Drop
                                      : SnapshotChange::Swap;
             if (!value(v))
-                return bad(a + (c.kind == SnapshotChange::Change ? " needs LINE:ARGS" : " needs a line number"));
+                return bad(Message(c.kind == SnapshotChange::Change ? "tool.error.change.missing" : "tool.error.line.missing", {a}));
             c.given = a + " '" + v + "'";
             switch (ReadListedChange(c.kind, v, c)) {
             case ListedText::Read: break;
             case ListedText::Malformed:
-                return bad("malformed change '" + v + "' (expected LINE:ARGS, e.g. 20:3,1.1,1.1)");
-            case ListedText::LineMalformed: return bad("malformed line '" + v + "' (a line number of --explain)");
+                return bad(Message("tool.error.change.malformed", {v}));
+            case ListedText::LineMalformed: return bad(Message("tool.error.line.malformed", {v}));
             case ListedText::LineOutOfRange:
-                return bad("line '" + v + "' out of range (1 to " + std::to_string(kIntMax) + ")");
+                return bad(Message("tool.error.line.range", {v, std::to_string(kIntMax)}));
             }
             if (c.line < 1) {
                 ChangeRefusal none;
@@ -260,17 +222,17 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
             }
             o.changes.push_back(c);
         } else if (!a.empty() && a[0] == '-' && a != "0") {
-            return bad("unknown option '" + a + "'");
+            return bad(Message("tool.error.option.unknown", {a}));
         } else {
-            if (haveExample) return bad("more than one example given: '" + a + "'");
-            if (!ParseExampleNumber(a, o.example)) return bad("unknown example '" + a + "'");
+            if (haveExample) return bad(Message("tool.error.example.twice", {a}));
+            if (!ParseExampleNumber(a, o.example)) return bad(Message("tool.error.example.unknown", {a}));
             haveExample = true;
         }
     }
-    if (!haveExample) return bad("no example given");
-    if (o.out.empty()) return bad("--out FILE is required");
+    if (!haveExample) return bad(Message("tool.error.example.missing"));
+    if (o.out.empty()) return bad(Message("tool.error.out.required"));
     if (o.width > kMaxPictureSide / o.pixelRatio || o.height > kMaxPictureSide / o.pixelRatio)
-        return bad("the picture (size times pixel ratio) is at most 8192x8192");
+        return bad(Message("tool.error.picture.size"));
     if (!o.explain.empty()) {
         // The listing never takes the place of a picture it explains.
         namespace fs = std::filesystem;
@@ -279,8 +241,7 @@ std::optional<SnapshotOptions> ParseSnapshotOptions(const std::vector<std::strin
         for (int k = 1; k <= std::max(o.frames, 1); ++k) {
             const std::string name = o.frames > 0 ? FramePath(out.filename().string(), k) : out.filename().string();
             if (explain == Canonical(dir / name))
-                return bad("--explain '" + o.explain + "' names the file of a picture ('" +
-                           (o.frames > 0 ? FramePath(o.out, k) : o.out) + "')");
+                return bad(Message("tool.error.explain.picture", {o.explain, o.frames > 0 ? FramePath(o.out, k) : o.out}));
         }
     }
     return o;

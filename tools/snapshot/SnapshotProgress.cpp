@@ -1,5 +1,7 @@
 #include "SnapshotProgress.h"
 
+#include "ToolMessage.h"
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 #include <algorithm>
@@ -59,10 +61,9 @@ std::string FormatDuration(double seconds)
 std::string ProgressLine(long long done, long long total, double secondsLeft)
 {
     const long long permille = total > 0 ? done * 1000 / total : 1000;
-    char text[160];
-    std::snprintf(text, sizeof text, "%lld of %lld frames (%lld.%lld %%), about %s left", done, total, permille / 10,
-                  permille % 10, FormatDuration(secondsLeft).c_str());
-    return text;
+    const std::string percent = std::to_string(permille / 10) + '.' + std::to_string(permille % 10);
+    return Message("tool.progress",
+                   {std::to_string(done), std::to_string(total), percent, FormatDuration(secondsLeft)});
 }
 
 namespace {

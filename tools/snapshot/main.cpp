@@ -2,11 +2,14 @@
 // the last one as a PNG, or with --frames a numbered PNG of each of a run of
 // ticks: pictures of the examples for slides, animations and tests.
 #include "ExampleList.h"
+#include "LanguageOption.h"
 #include "OutputFiles.h"
 #include "SnapshotOptions.h"
 #include "SnapshotProgress.h"
+#include "ToolMessage.h"
 
 #include "app/state/ListingHeading.h"
+#include "app/state/texts/Texts.h"
 #include "render/Frame.h"
 #include "render/RenderSetup.h"
 #include "render/record/CallChanges.h"
@@ -100,7 +103,7 @@ bool WritePicture(OutputFiles& files, OffscreenGL& gl, const SnapshotOptions& o,
         return false;
     const QByteArray png = Png(gl, o.width * o.pixelRatio, o.height * o.pixelRatio, o.pixelRatio);
     if (png.isEmpty()) {
-        error = "cannot write '" + path + "': the PNG could not be made";
+        error = Message("tool.error.cannot.write", {path, Text("tool.error.png")});
         return false;
     }
     return files.Write(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), error);
@@ -111,6 +114,8 @@ bool WritePicture(OutputFiles& files, OffscreenGL& gl, const SnapshotOptions& o,
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    if (!SetLanguageOption(args, error)) return Fail(2, Message("tool.see.help", {error}));
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
             std::fputs(SnapshotUsage().c_str(), stdout);
@@ -125,14 +130,13 @@ int main(int argc, char** argv)
             return 0;
         }
     }
-    std::string error;
     const auto options = ParseSnapshotOptions(args, error);
-    if (!options) return Fail(2, error + " (see --help)");
+    if (!options) return Fail(2, Message("tool.see.help", {error}));
     const SnapshotOptions& o = *options;
     for (const std::string& file : {o.frames > 0 ? FramePath(o.out, 1) : o.out, o.explain}) {
         if (file.empty()) continue;
         if (const std::string why = WhyNotWritable(file); !why.empty())
-            return Fail(2, "cannot write '" + file + "': " + why);
+            return Fail(2, Message("tool.error.cannot.write", {file, why}));
     }
     // The calls of the frame written last, for --explain; the frames written
     // are recorded too when changes are made to them.
@@ -179,7 +183,7 @@ int main(int argc, char** argv)
     }
     if (changed && !TakeChanges(o, in, *gl, changes, error)) {
         progress.Finish();
-        return Fail(2, error + " (see --help)");
+        return Fail(2, Message("tool.see.help", {error}));
     }
     OutputFiles files;
     if (o.frames == 0) {

@@ -103,11 +103,11 @@ TEST(Catalogue, AccessKeysInBothLanguages)
     }
 }
 
-// Every key a source names as a literal, Text("...") or Latin1("..."), is in
-// the catalogue.
+// Every key a source names as a literal, Text("..."), Latin1("...") or the
+// snapshot tool's Message("..."), is in the catalogue.
 TEST(Catalogue, EveryKeyTheSourcesNameExists)
 {
-    const std::regex call(R"re(\b(?:Text|Latin1|TextKey)\("([a-z0-9_.+-]+)")re");
+    const std::regex call(R"re(\b(?:Text|Latin1|TextKey|Message)\("([a-z0-9_.+-]+)")re");
     int named = 0;
     for (const char* dir : {"app", "render", "gltools", "scenes", "shapes", "tools", "web/app"}) {
         for (const auto& f : std::filesystem::recursive_directory_iterator(std::filesystem::path(WG_SOURCE_DIR) / dir)) {
