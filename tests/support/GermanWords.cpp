@@ -40,6 +40,8 @@ std::vector<std::string> Words(std::string_view text)
 // Everything else a German text says is German.
 const std::set<std::string> kShared = {
     "Panel", "Polygon", "Value1", "Value2", "Value3", "WUERFELGEOMETRIK",
+    // OpenGL's words in the listing: a call, its matrix and its viewport.
+    "glClear", "Matrix", "Modelview", "Viewport",
 };
 
 const std::set<std::string>& GermanOnly()
