@@ -6,12 +6,14 @@
 #include "TransformWindowFixture.h"
 
 #include "app/ListingEditor.h"
+#include "app/RadioGroup.h"
 #include "app/state/texts/Language.h"
 #include "support/GermanWords.h"
 
 #include <QAbstractButton>
-#include <QFontMetrics>
 #include <QLabel>
+#include <QRadioButton>
+#include <QFontMetrics>
 #include <QRegularExpression>
 
 namespace {
