@@ -4,6 +4,7 @@
 
 #include "app/ListingDelegate.h"
 #include "app/RefusalNote.h"
+#include "app/state/texts/Texts.h"
 #include "render/record/RefusalText.h"
 #include "render/record/TypedArguments.h"
 
@@ -33,10 +34,10 @@ void ListingEditor::Attach(QListWidget* list, QWidget* window)
     calls->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     calls->installEventFilter(this);
     calls->viewport()->installEventFilter(this);
-    ResetButton = new QPushButton(QStringLiteral("Zurücksetzen"), window);
+    ResetButton = new QPushButton(QString::fromUtf8(Text("listing.reset")), window);
     ResetButton->setAutoDefault(false);
     ResetButton->setEnabled(false);
-    ResetButton->setToolTip(QStringLiteral("Alle Änderungen an den Aufrufen zurücknehmen"));
+    ResetButton->setToolTip(QString::fromUtf8(Text("listing.reset.tip")));
     connect(ResetButton, &QPushButton::clicked, this, [this] {
         Note->hide();
         ChangeRefusal none;
@@ -71,7 +72,7 @@ bool ListingEditor::ApplyTyped(int row, const QString& text)
 void ListingEditor::SayWhy(int row, const ChangeRefusal& why)
 {
     QApplication::beep();
-    Note->ShowAt(row, QString::fromStdString(GermanText(why)), why.row);
+    Note->ShowAt(row, QString::fromStdString(WindowText(why)), why.row);
 }
 
 void ListingEditor::ShowMarks(const CallRecord& record, const CallChanges* changes)

@@ -5,6 +5,7 @@
 #include "app/ListingEditor.h"
 #include "app/MatrixView.h"
 #include "app/WrappingRow.h"
+#include "app/state/texts/Texts.h"
 #include "render/record/LineDetails.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ protected:
 
 TransformWindow::TransformWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
 {
-    setWindowTitle(QStringLiteral("Transformationen"));
+    setWindowTitle(QString::fromUtf8(Text("listing.title")));
     // Opened from the keyboard, it leaves the focus where it was.
     setAttribute(Qt::WA_ShowWithoutActivating);
     Editor = new ListingEditor(this);
@@ -71,9 +72,9 @@ void TransformWindow::Build()
     plain.setPixelSize(kFontPixels);
     setFont(plain);
 
-    StateShown = new QCheckBox(QStringLiteral("Zustand zeigen"), this);
+    StateShown = new QCheckBox(QString::fromUtf8(Text("listing.showState")), this);
     StateShown->setChecked(true);
-    StateShown->setToolTip(QStringLiteral("glClear und die Zustandsaufrufe (grau) in der Liste zeigen"));
+    StateShown->setToolTip(QString::fromUtf8(Text("listing.showState.tip")));
     Calls = new CallList(this);
     Calls->setSelectionMode(QAbstractItemView::SingleSelection);
     // All lines one size, a grid's (ShowCalls gives it the width of the
@@ -105,9 +106,9 @@ void TransformWindow::Build()
     own->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w : std::initializer_list<QWidget*>{OwnCaption, Before, ownCaption, Own, afterCaption, After})
         own->addWidget(w);
-    auto* modelviewCaption = new QLabel(QStringLiteral("Modelview-Matrix"), details);
+    auto* modelviewCaption = new QLabel(QString::fromUtf8(Text("listing.matrix.modelview")), details);
     Modelview = new MatrixView(details);
-    auto* projectionCaption = new QLabel(QStringLiteral("Projektionsmatrix"), details);
+    auto* projectionCaption = new QLabel(QString::fromUtf8(Text("listing.matrix.projection")), details);
     Projection = new MatrixView(details);
     Viewport = new QLabel(details);
     StateText = new QLabel(details);
@@ -129,10 +130,10 @@ void TransformWindow::Build()
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
 
-    PauseButton = new QPushButton(QStringLiteral("Anhalten"), this);
-    StepButton = new QPushButton(QStringLiteral("Schritt"), this);
+    PauseButton = new QPushButton(QString::fromUtf8(Text("listing.pause")), this);
+    StepButton = new QPushButton(QString::fromUtf8(Text("listing.step")), this);
     StepButton->setEnabled(false);
-    CopyButton = new QPushButton(QStringLiteral("Kopieren"), this);
+    CopyButton = new QPushButton(QString::fromUtf8(Text("listing.copy")), this);
     for (QPushButton* b : {PauseButton, StepButton, CopyButton}) b->setAutoDefault(false);
     Editor->Attach(Calls, this);
 
@@ -144,10 +145,9 @@ void TransformWindow::Build()
     clock->AddAtRight(Editor->ResetButton);
     // With two screens: the listing on the screen without the picture (the
     // teacher's laptop beside the projector) or beside the picture.
-    OtherScreen = new QCheckBox(QStringLiteral("Liste auf dem anderen Bildschirm"), this);
+    OtherScreen = new QCheckBox(QString::fromUtf8(Text("listing.otherScreen")), this);
     OtherScreen->setChecked(Settings().value(QStringLiteral("Transformationen/otherScreen"), true).toBool());
-    OtherScreen->setToolTip(
-        QStringLiteral("Aus: die Liste steht auf dem Bildschirm des Hauptfensters, neben dessen Bedienelementen"));
+    OtherScreen->setToolTip(QString::fromUtf8(Text("listing.otherScreen.tip")));
     ShowScreenChoice();
 
     auto* more = new WrappingRow();
@@ -185,7 +185,7 @@ void TransformWindow::Build()
 void TransformWindow::ShowPaused(bool paused)
 {
     if (!PauseButton) return;
-    PauseButton->setText(paused ? QStringLiteral("Weiter") : QStringLiteral("Anhalten"));
+    PauseButton->setText(QString::fromUtf8(paused ? Text("listing.resume") : Text("listing.pause")));
     StepButton->setEnabled(paused);
 }
 

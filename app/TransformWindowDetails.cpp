@@ -35,7 +35,7 @@ void TransformWindow::ShowDetails()
     Modelview->Show(call ? &call->modelview : nullptr);
     Projection->Show(call ? &call->projection : nullptr);
     SetText(Viewport, shownTexts.viewport, call ? ViewportText(*call) : std::string());
-    std::string state = call ? "Zustand:\n" + StateInForceText(call->state) : std::string();
+    std::string state = call ? StateHeading() + StateInForceText(call->state) : std::string();
     if (!state.empty() && state.back() == '\n') state.pop_back();  // no empty line below it
     SetText(StateText, shownTexts.state, std::move(state));
     // For a selected matrix call: before × own = after.

@@ -1,6 +1,7 @@
 #include "CallListing.h"
 
 #include "Latin1Text.h"
+#include "app/state/texts/Texts.h"
 
 #include <algorithm>
 
@@ -123,18 +124,20 @@ Listed ListedAs(RecordedKind kind)
     case K::Ortho:
     case K::Frustum: return {"nnnnnn"};
     case K::Viewport: return {"iiii"};
-    case K::BeginEnd: return {"e", "", 1, "Eckpunkt", "Eckpunkte", " … glEnd()"};
-    case K::DrawArrays: return {"eii", "Vertex-Array, ", 2, "Eckpunkt", "Eckpunkte"};
-    case K::DrawElements: return {"eie", "Vertex-Array, ", 1, "Index", "Indizes"};
-    case K::SolidCube: return {"n", "Würfel"};
-    case K::SolidSphere: return {"nii", "Kugel"};
-    case K::QuadricSphere: return {"nii", "Kugel (Quadrik)"};
-    case K::Cylinder: return {"nnnii", "Zylinder (Quadrik)"};
-    case K::Disk: return {"nnii", "Scheibe (Quadrik)"};
-    case K::PartialDisk: return {"nniinn", "Teilscheibe (Quadrik)"};
-    case K::Text: return {"snn", "Text"};
-    case K::Axes: return {"nnnn", "Koordinatenachsen"};
-    case K::ColorCube: return {"n", "Farbwürfel"};
+    case K::BeginEnd: return {"e", "", 1, Text("listing.drawn.vertex"), Text("listing.drawn.vertices"), " … glEnd()"};
+    case K::DrawArrays:
+        return {"eii", Text("listing.drawn.vertexArray"), 2, Text("listing.drawn.vertex"), Text("listing.drawn.vertices")};
+    case K::DrawElements:
+        return {"eie", Text("listing.drawn.vertexArray"), 1, Text("listing.drawn.index"), Text("listing.drawn.indices")};
+    case K::SolidCube: return {"n", Text("listing.drawn.cube")};
+    case K::SolidSphere: return {"nii", Text("listing.drawn.sphere")};
+    case K::QuadricSphere: return {"nii", Text("listing.drawn.quadricSphere")};
+    case K::Cylinder: return {"nnnii", Text("listing.drawn.cylinder")};
+    case K::Disk: return {"nnii", Text("listing.drawn.disk")};
+    case K::PartialDisk: return {"nniinn", Text("listing.drawn.partialDisk")};
+    case K::Text: return {"snn", Text("listing.drawn.text")};
+    case K::Axes: return {"nnnn", Text("listing.drawn.axes")};
+    case K::ColorCube: return {"n", Text("listing.drawn.colorCube")};
     case K::Clear: return {"b"};
     case K::ClearColor: return {"nnnn"};
     case K::Enable:
@@ -245,9 +248,9 @@ std::string ChangeText(const RecordedCall& call, const ChangeNote& note)
 {
     std::string text;
     const auto add = [&text](const std::string& what) { text += (text.empty() ? "" : ", ") + what; };
-    if (note.off) add("ausgeschaltet");
-    if (note.moved) add("verschoben von Zeile " + std::to_string(ListingNumber(note.ordinal)));
-    if (note.changed) add("vorher " + PassedText(call, note));
+    if (note.off) add(Text("listing.mark.off"));
+    if (note.moved) add(std::string(Text("listing.mark.moved")) + " " + std::to_string(ListingNumber(note.ordinal)));
+    if (note.changed) add(std::string(Text("listing.mark.before")) + " " + PassedText(call, note));
     return text;
 }
 
@@ -268,13 +271,15 @@ std::string PlainListingText(const CallRecord& record, const CallChanges* change
     const std::vector<RecordedCall>& calls = record.Calls();
     for (std::size_t row = 0; row < calls.size(); ++row) {
         out += NumberedLine(record, row);
-        if (calls[row].SetsState()) out += kStateMark;
+        if (calls[row].SetsState()) out += StateMark();
         if (const ChangeNote* note = changes ? changes->NoteAt(static_cast<int>(row)) : nullptr)
             out += "  ← " + ChangeText(calls[row], *note);
         out += "\n";
     }
     return out;
 }
+
+std::string StateMark() { return std::string("  — ") + Text("listing.state"); }
 
 std::string GLEnumName(GLenum value) { return EnumName(value); }
 
@@ -283,6 +288,7 @@ std::string MatrixCell(const Matrix4& m, int row, int column) { return Decimals(
 std::string ViewportText(const RecordedCall& call)
 {
     const int* v = call.viewport;
-    return "Viewport: x " + std::to_string(v[0]) + ", y " + std::to_string(v[1]) + ", Breite " + std::to_string(v[2]) +
-           ", Höhe " + std::to_string(v[3]) + "\nMatrixmodus: " + EnumName(call.matrixMode);
+    return "Viewport: x " + std::to_string(v[0]) + ", y " + std::to_string(v[1]) + ", " + Text("listing.viewport.width") +
+           " " + std::to_string(v[2]) + ", " + Text("listing.viewport.height") + " " + std::to_string(v[3]) + "\n" +
+           Text("listing.viewport.matrixMode") + ": " + EnumName(call.matrixMode);
 }

@@ -40,10 +40,10 @@ std::string MarkedLine(const CallRecord& record, std::size_t index, const Change
 // What sets glClear and the state calls apart in plain text, where the
 // window's grey does not: "  — Zustand" after the call, as a drawing line
 // has what it draws.
-inline constexpr const char* kStateMark = "  — Zustand";
+std::string StateMark();
 // The listing as plain text for lecture notes, what "Kopieren" copies and
 // --explain writes: the numbered lines of ListingText, the state lines with
-// kStateMark, and with changes (not null) the changed lines followed by
+// StateMark, and with changes (not null) the changed lines followed by
 // what was made of them.
 std::string PlainListingText(const CallRecord& record, const CallChanges* changes);
 

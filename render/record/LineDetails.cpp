@@ -1,5 +1,6 @@
 #include "LineDetails.h"
 
+#include "app/state/texts/Texts.h"
 #include "render/record/CallListing.h"
 
 namespace {
@@ -28,17 +29,20 @@ int DetailRow(const CallRecord& record, int row)
 std::string LineHeading(const CallRecord& record, int row)
 {
     const int count = static_cast<int>(record.Calls().size());
-    if (count == 0) return "Noch kein Bild aufgezeichnet";
-    if (row < 0 || row >= count) return "In Kraft am Ende des Bildes";
+    if (count == 0) return Text("listing.details.none");
+    if (row < 0 || row >= count) return Text("listing.details.end");
     const auto index = static_cast<std::size_t>(row);
     const std::string line = ListingLine(record.Calls()[index]);
-    return "In Kraft bei Zeile " + std::to_string(ListingNumber(index)) + ": " + line.substr(line.find_first_not_of(' '));
+    return std::string(Text("listing.details.atLine")) + " " + std::to_string(ListingNumber(index)) + ": " + line.substr(line.find_first_not_of(' '));
 }
 
 OwnMatrixCaptions OwnCaptions(const RecordedCall& call)
 {
-    return {"Matrix davor (" + GLEnumName(call.matrixMode) + ")", "× eigene Matrix des Aufrufs", "= Matrix danach"};
+    return {std::string(Text("listing.matrix.before")) + " (" + GLEnumName(call.matrixMode) + ")", Text("listing.matrix.timesOwn"),
+            Text("listing.matrix.isAfter")};
 }
+
+std::string StateHeading() { return std::string(Text("listing.state")) + ":\n"; }
 
 std::string MatrixText(const Matrix4& m)
 {
@@ -63,17 +67,19 @@ std::string LineDetailsText(const CallRecord& record, int row)
     if (row == shown) {
         if (const std::optional<Matrix4> own = OwnMatrix(call)) {
             const std::string mode = GLEnumName(call.matrixMode);
-            out += "\nMatrix davor (" + mode + "):\n" + MatrixText(MatrixBefore(record, index));
-            out += LoadsMatrix(call.kind) ? "Geladene Matrix des Aufrufs:\n" : "Eigene Matrix des Aufrufs:\n";
+            out += std::string("\n") + Text("listing.matrix.before") + " (" + mode + "):\n" + MatrixText(MatrixBefore(record, index));
+            out += std::string(LoadsMatrix(call.kind) ? Text("listing.matrix.loaded") : Text("listing.matrix.own")) + ":\n";
             out += MatrixText(*own);
-            out += LoadsMatrix(call.kind) ? "Matrix danach = geladene Matrix\n" : "Matrix danach = davor × eigene:\n";
+            out += LoadsMatrix(call.kind) ? std::string(Text("listing.matrix.afterLoaded")) + "\n"
+                                  : std::string(Text("listing.matrix.afterProduct")) + ":\n";
             out += MatrixText(MatrixAfter(call));
         }
     }
-    out += "\nModelview-Matrix:\n" + MatrixText(call.modelview);
-    out += "Projektionsmatrix:\n" + MatrixText(call.projection);
+    out += std::string("\n") + Text("listing.matrix.modelview") + ":\n" + MatrixText(call.modelview);
+    out += std::string(Text("listing.matrix.projection")) + ":\n" + MatrixText(call.projection);
     out += ViewportText(call) + "\n";
-    out += "\nZustand:\n" + StateInForceText(call.state);
+    out += "\n";
+    out += StateHeading() + StateInForceText(call.state);
     return out;
 }
 
@@ -84,7 +90,7 @@ std::string CopyText(const std::string& heading, const CallRecord& record, int r
 
 namespace {
 
-std::string OnOff(bool on) { return on ? "ein" : "aus"; }
+std::string OnOff(bool on) { return on ? Text("listing.state.on") : Text("listing.state.off"); }
 
 }  // namespace
 
@@ -93,12 +99,13 @@ std::string StateInForceText(const StateInForce& s)
     std::string lights;
     for (int i = 0; i < StateInForce::kLights; ++i)
         if (s.lights[i]) lights += (lights.empty() ? "" : ", ") + std::string("GL_LIGHT") + std::to_string(i);
-    std::string out = "Beleuchtung (GL_LIGHTING): " + OnOff(s.lighting);
-    out += ", Lichter: " + (lights.empty() ? std::string("keines") : lights) + "\n";
-    out += "Face-Culling (GL_CULL_FACE): " + OnOff(s.cullFace) + "\n";
-    out += "Polygonmodus: vorne " + GLEnumName(s.polygonFront) + ", hinten " + GLEnumName(s.polygonBack) + "\n";
-    out += "Linienbreite: " + Decimals(s.lineWidth, 2) + "\n";
-    out += "Punktgröße: " + Decimals(s.pointSize, 2) + "\n";
-    out += "Tiefentest (GL_DEPTH_TEST): " + OnOff(s.depthTest) + "\n";
+    std::string out = std::string(Text("listing.state.lighting")) + " (GL_LIGHTING): " + OnOff(s.lighting);
+    out += ", " + std::string(Text("listing.state.lights")) + ": " + (lights.empty() ? Text("listing.state.noLight") : lights) + "\n";
+    out += std::string(Text("listing.state.culling")) + " (GL_CULL_FACE): " + OnOff(s.cullFace) + "\n";
+    out += std::string(Text("listing.state.polygonMode")) + ": " + Text("listing.state.front") + " " + GLEnumName(s.polygonFront) +
+           ", " + Text("listing.state.back") + " " + GLEnumName(s.polygonBack) + "\n";
+    out += std::string(Text("listing.state.lineWidth")) + ": " + Decimals(s.lineWidth, 2) + "\n";
+    out += std::string(Text("listing.state.pointSize")) + ": " + Decimals(s.pointSize, 2) + "\n";
+    out += std::string(Text("listing.state.depthTest")) + " (GL_DEPTH_TEST): " + OnOff(s.depthTest) + "\n";
     return out;
 }

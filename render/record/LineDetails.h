@@ -37,6 +37,8 @@ OwnMatrixCaptions OwnCaptions(const RecordedCall& call);
 // line width, the point size and the depth test; each line ended by a
 // newline.
 std::string StateInForceText(const StateInForce& state);
+// The heading above it: "Zustand:" and a newline.
+std::string StateHeading();
 
 // A matrix as four rows of four cells to three decimals.
 std::string MatrixText(const Matrix4& m);

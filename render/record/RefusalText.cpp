@@ -1,5 +1,7 @@
 #include "RefusalText.h"
 
+#include "app/state/texts/Texts.h"
+#include "render/record/FilledText.h"
 #include "render/record/ListingNumber.h"
 
 #include <cstdio>
@@ -49,29 +51,35 @@ std::string EnglishText(const ChangeRefusal& why)
     return line;
 }
 
-std::string GermanText(const ChangeRefusal& why)
+std::string WindowText(const ChangeRefusal& why, Language language)
 {
-    const std::string line = "Zeile " + Line(why);
-    const std::string call = line + ": " + Named(why) + " – ";
+    const std::string line = Line(why);
+    const std::string call = Filled(Text("listing.refusal.line", language), {line}) + ": " + Named(why) + " – ";
     switch (why.reason) {
     case R::NoSuchLine:
-        if (why.row < 0) return line + " gibt es nicht (die Zeilen beginnen bei 1)";
-        if (why.lines > 0) return line + " gibt es nicht (die Liste hat " + Number(why.lines) + " Zeilen)";
-        return line + " gibt es nicht";
-    case R::NoNeighbour: return call + (why.up ? "keine Zeile darüber" : "keine Zeile darunter");
-    case R::CannotChange: return call + "Argumente nicht änderbar";
-    case R::NoArguments: return call + "hat keine Argumente";
+        if (why.row < 0) return Filled(Text("listing.refusal.noLineBelow1", language), {line});
+        if (why.lines > 0) return Filled(Text("listing.refusal.noLineBeyond", language), {line, Number(why.lines)});
+        return Filled(Text("listing.refusal.noLine", language), {line});
+    case R::NoNeighbour: return call + (why.up ? Text("listing.refusal.noneAbove", language) : Text("listing.refusal.noneBelow", language));
+    case R::CannotChange: return call + Text("listing.refusal.cannotChange", language);
+    case R::NoArguments: return call + Text("listing.refusal.noArguments", language);
     case R::ArgumentCount: {
-        const std::string wanted = why.expected == 1 ? "1 Zahl erwartet" : Number(why.expected) + " Zahlen erwartet";
-        return why.given == 0 ? wanted : wanted + ", nicht " + Number(why.given);
+        const std::string wanted = why.expected == 1 ? Text("listing.refusal.oneNumber", language)
+                                                     : Filled(Text("listing.refusal.numbers", language), {Number(why.expected)});
+        return why.given == 0 ? wanted : Filled(Text("listing.refusal.notGiven", language), {wanted, Number(why.given)});
     }
     case R::NotANumber:
-        if (why.typed.empty()) return "Zahl " + Number(why.argument + 1) + " fehlt";
-        return "„" + why.typed + "“ ist keine Zahl";
-    case R::TooLarge: return "Zahl " + Number(why.argument + 1) + " zu groß (höchstens " + Limit(why.limit) + ")";
-    case R::CannotLeaveOut: return call + "nicht ausschaltbar";
-    case R::NoPartner: return call + "ohne Partner, nicht ausschaltbar";
-    case R::CannotMove: return call + (why.neighbour ? "nicht über diesen Aufruf verschiebbar" : "nicht verschiebbar");
+        if (why.typed.empty()) return Filled(Text("listing.refusal.missing", language), {Number(why.argument + 1)});
+        return Filled(Text("listing.refusal.notANumber", language), {why.typed});
+    case R::TooLarge: return Filled(Text("listing.refusal.tooLarge", language), {Number(why.argument + 1), Limit(why.limit)});
+    case R::CannotLeaveOut: return call + Text("listing.refusal.cannotLeaveOut", language);
+    case R::NoPartner: return call + Text("listing.refusal.noPartner", language);
+    case R::CannotMove:
+        return call + (why.neighbour ? Text("listing.refusal.cannotMovePast", language) : Text("listing.refusal.cannotMove", language));
     }
-    return line;
+    return Filled(Text("listing.refusal.line", language), {line});
 }
+
+std::string GermanText(const ChangeRefusal& why) { return WindowText(why, Language::German); }
+
+std::string WindowText(const ChangeRefusal& why) { return WindowText(why, CurrentLanguage()); }

@@ -41,6 +41,8 @@ std::vector<std::string> Words(std::string_view text)
 const std::set<std::string> kShared = {
     "Clipping", "GLX", "OpenGL", "Panel", "Polygon", "Position", "Rotation", "Translation",
     "Value1", "Value2", "Value3", "WebGL", "WUERFELGEOMETRIK",
+    // OpenGL's words in the listing: a call, its matrix and its viewport.
+    "glClear", "Matrix", "Modelview", "Viewport",
 };
 
 const std::set<std::string>& GermanOnly()

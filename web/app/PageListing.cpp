@@ -97,7 +97,7 @@ EMSCRIPTEN_KEEPALIVE const char* wg_listing_details(int row)
     }
     out += ",\"modelview\":" + JsonStrings(Cells(call.modelview)) + ",\"projection\":" +
            JsonStrings(Cells(call.projection)) + ",\"viewport\":" + JsonString(ViewportText(call)) +
-           ",\"state\":" + JsonString("Zustand:\n" + StateInForceText(call.state)) + "}";
+           ",\"state\":" + JsonString(StateHeading() + StateInForceText(call.state)) + "}";
     return Keep(out);
 }
 

@@ -25,7 +25,7 @@ std::string answer;
 // frame), else JSON with the reason and the line it names (0-based).
 const char* Answer(bool made, const ChangeRefusal& why)
 {
-    answer = made ? std::string() : "{\"why\":" + JsonString(GermanText(why)) + ",\"row\":" + std::to_string(why.row) + "}";
+    answer = made ? std::string() : "{\"why\":" + JsonString(WindowText(why)) + ",\"row\":" + std::to_string(why.row) + "}";
     return answer.c_str();
 }
 

@@ -52,7 +52,7 @@ var Listing = (function () {
       input = document.createElement('input');
       input.type = 'checkbox';
       input.tabIndex = -1;
-      input.setAttribute('aria-label', 'Aufruf ausführen');
+      input.setAttribute('aria-label', ListingTexts.text('listing.page.run'));
       gutter.appendChild(input);
     }
     if (input.checked !== (box === 1)) input.checked = box === 1;
@@ -88,6 +88,7 @@ var Listing = (function () {
   function toggle() {
     if (open) return close();
     open = true;
+    ListingTexts.apply();
     $('listing').hidden = false;
     Page.core.record(1);
     Page.paint();   // the picture as it is now, and its calls, at once
@@ -119,7 +120,7 @@ var Listing = (function () {
     $('show-state').addEventListener('change', showStateLines);
     $('copy-listing').addEventListener('click', function () {
       Page.copyText(copiedText(), function (ok) {
-        Page.flash(ok ? 'Liste kopiert.' : 'Die Liste konnte nicht kopiert werden.');
+        Page.flash(ListingTexts.text(ok ? 'listing.page.copied' : 'listing.page.notCopied'));
       });
     });
     $('calls').addEventListener('keydown', function (e) {
