@@ -12,14 +12,13 @@ is cut, in either language, at 1920x1080 and at a device ratio of 2.
 """
 import json
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from browser import PageTestCase, main  # noqa: E402
-
-GERMAN_WORDS = None
+import german_words as words  # noqa: E402
+from german_words import german_words  # noqa: E402
 
 # The page's texts outside the listing and the picture: the text nodes (also
 # of hidden parts such as the end and the fold), and the names and titles
@@ -82,13 +81,6 @@ CUT = r"""(function () {
   });
   return cut;
 })()"""
-
-
-def german_words(texts):
-    """Each text with the German words it has, those without one left out."""
-    out = subprocess.run([GERMAN_WORDS], input='\n'.join(t.replace('\n', ' ') for t in texts) + '\n',
-                         capture_output=True, text=True, check=True).stdout.split('\n')
-    return {t: w for t, w in zip(texts, out) if w}
 
 
 class LanguageTest(PageTestCase):
@@ -218,5 +210,5 @@ class LanguageTest(PageTestCase):
 
 
 if __name__ == '__main__':
-    GERMAN_WORDS = sys.argv.pop(3)
+    words.take()
     main()

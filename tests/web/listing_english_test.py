@@ -5,7 +5,7 @@ aria-labels, lines, details, refusals and the text Kopieren copies say no
 German word (but in the texts the example prints in its picture), and the
 copied text says what the German one says, line for line, number for number.
 
-    listing_english_test.py SITE_DIR SNAPSHOT_TOOL
+    listing_english_test.py SITE_DIR SNAPSHOT_TOOL GERMAN_WORDS_TOOL
 """
 import os
 import re
@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from browser import PageTestCase, main  # noqa: E402
+import german_words as words  # noqa: E402
 from german_words import german_words_in  # noqa: E402
 
 KEYS = {'F1': 112, 'Enter': 13, 'Delete': 46, 'Escape': 27, 'ArrowUp': 38}
@@ -129,4 +130,5 @@ class ListingEnglishTest(PageTestCase):
 
 
 if __name__ == '__main__':
+    words.take()
     main()
