@@ -1,7 +1,7 @@
 #include "RefusalText.h"
 
 #include "app/state/texts/Texts.h"
-#include "render/record/FilledText.h"
+#include "app/state/texts/FilledText.h"
 #include "render/record/ListingNumber.h"
 
 #include <cstdio>

@@ -8,15 +8,17 @@
 #    and render/ColorTable);
 #  - the state (app/state) includes anything of the steps, the recording or
 #    the programs;
-#  - the recording (render/record) includes anything of app/, scenes/,
-#    shapes/, tools/ or render/ outside it, or of gltools/ but GLTools.h;
+#  - the recording (render/record) includes anything of app/ but the
+#    catalogue of texts (app/state/texts), scenes/, shapes/, tools/ or
+#    render/ outside it, or of gltools/ but GLTools.h;
+#  - the catalogue of texts (app/state/texts) includes anything outside it;
 #  - a file outside the window and the programs includes the recording;
 #  - a file of app/ other than the form's own and main.cpp includes the chief
 #    header; the form's own files are WUERFELGEOMETRIK_U.cpp and the
 #    Form*.cpp beside it, and they are exactly the files that define TForm1's
 #    methods (each of them defines some, no other file any);
 #  - a file of the window Transformationen (TransformWindow*) includes the
-#    state;
+#    state but its texts;
 #  - the core includes a file of tools/;
 #  - two units (a header and its source) include each other, directly or
 #    through others: the cycle is printed;
@@ -51,7 +53,9 @@ rule "nothing below the window includes Qt" "$core" "$inc[<\"](Q[A-Za-z]|qt)"
 rule "the state includes none of the steps, the recording or the programs" "app/state" \
     "$inc\"(app/[^/]+\$|app/[A-Za-z]+\.h|render/|scenes/|gltools/|shapes/|tools/)"
 rule "the recording includes nothing of the window, the frame, the examples, the shapes or the programs" \
-    "render/record" "$inc\"(app/|render/|scenes/|shapes/|tools/|gltools/)" '#\s*include\s*"(render/record/|gltools/GLTools\.h")'
+    "render/record" "$inc\"(app/|render/|scenes/|shapes/|tools/|gltools/)" \
+    '#\s*include\s*"(render/record/|gltools/GLTools\.h"|app/state/texts/)'
+rule "the catalogue of texts includes nothing outside it" "app/state/texts" "$inc\"" '#\s*include\s*"[A-Za-z]+\.h"'
 rule "only the window and the programs include the recording" "app/state render gltools shapes scenes" \
     "$inc\"render/record/" "^render/record/"
 # The form's own files: the chief header's source and the files of TForm1's
@@ -64,8 +68,8 @@ rule "only the form's own files define TForm1's methods" "app tools" "$define" "
 for f in app/WUERFELGEOMETRIK_U.cpp app/Form*.cpp; do
     grep -qE "$define" "$f" || { echo "FAILED: $f, one of the form's own files, defines none of TForm1's methods"; fail=1; }
 done
-rule "the window Transformationen includes nothing of the state" "$(ls app/TransformWindow*.h app/TransformWindow*.cpp)" \
-    "$inc\"app/state/"
+rule "the window Transformationen includes nothing of the state but its texts" \
+    "$(ls app/TransformWindow*.h app/TransformWindow*.cpp)" "$inc\"app/state/" '#\s*include\s*"app/state/texts/'
 rule "the core includes nothing of the programs" "$core" "$inc\"tools/"
 rule "the core includes nothing of the browser edition" "$core" "$inc\"web/"
 rule "the browser's OpenGL layer includes nothing of the program" "web/gl" '^\s*#\s*include\s*"(app|render|gltools|shapes|scenes|web/app)/'

@@ -24,7 +24,8 @@ std::string SnapshotUsage()
         usage += ' ';
         usage += e.Number;
     }
-    return usage + Text("tool.usage.options") + OptionValueList(kMotionValues, " | ", " | ") + Text("tool.usage.more");
+    return usage + Text("tool.usage.options") + OptionValueList(kMotionValues, " | ", " | ") +
+           Message("tool.usage.more", {Text("listing.copy"), Text("listing.title"), Text("listing.state")});
 }
 
 namespace {

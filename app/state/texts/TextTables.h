@@ -1,7 +1,7 @@
 // The catalogue's tables, one per part of the program; Texts.cpp joins them.
 #pragma once
 
-#include "Texts.h"
+#include "CatalogueText.h"
 
 #include <span>
 

@@ -5,16 +5,11 @@
 // both editions and of the tools that a user reads comes from here.
 #pragma once
 
+#include "CatalogueText.h"
 #include "Language.h"
 
 #include <span>
 #include <string_view>
-
-struct CatalogueText {
-    const char* Key;
-    const char* German;
-    const char* English;
-};
 
 // The text in the current language, UTF-8. An unknown key comes back as
 // itself, so that a missing entry shows rather than crashes.
