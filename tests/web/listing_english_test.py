@@ -1,9 +1,9 @@
 #!/usr/bin/python3
-"""The page's listing in English, in headless chromium: the core started in
-English, the listing panel's heading, captions, buttons, tooltips,
-aria-labels, lines, details, refusals and the text Kopieren copies say no
-German word (but in the texts the example prints in its picture), and the
-copied text says what the German one says, line for line, number for number.
+"""The page's listing in English, in headless chromium: the page opened with
+"sprache=en", the listing panel's heading, captions, buttons, tooltips,
+aria-labels, lines (the picture's texts among them), details, refusals and
+the text Kopieren copies say no German word, and the copied text says what
+the German one says, line for line, number for number.
 
     listing_english_test.py SITE_DIR SNAPSHOT_TOOL GERMAN_WORDS_TOOL
 """
@@ -34,11 +34,6 @@ PANEL_TEXTS = """(function () {
 })()"""
 
 
-def outside_quotes(text):
-    """The text without the strings the example prints in its picture."""
-    return re.sub(r'"[^"\n]*"', '""', text)
-
-
 class ListingEnglishTest(PageTestCase):
     def press(self, key):
         self.b.key(key, code=key, key_code=KEYS[key])
@@ -65,8 +60,8 @@ class ListingEnglishTest(PageTestCase):
     def open_in_english(self):
         """5.4 with the values 6, 1, 5 about x, the clock held, English, the
         listing opened, three ticks: line 19 glRotatef, 21 DrawColorCube."""
-        self.open('?beispiel=5.4&werte=6,1,5&achse=x')
-        self.assertEqual(self.language('en'), 1)
+        self.open('?beispiel=5.4&werte=6,1,5&achse=x&sprache=en')
+        self.assertEqual(self.js("Module.ccall('wg_language', 'string', [], [])"), 'en')
         self.press('F1')
         self.js('for (var i = 0; i < 3; ++i) { Page.core.single_step(); Page.paint(); }')
         self.assertFalse(self.js("document.getElementById('listing').hidden"))
@@ -75,7 +70,7 @@ class ListingEnglishTest(PageTestCase):
         shown = 0
         for where, text in texts:
             with self.subTest(where=where, text=text):
-                self.assertEqual(german_words_in(outside_quotes(text)), [])
+                self.assertEqual(german_words_in(text), [])
             shown += bool(text.strip())
         self.assertGreater(shown, 10, 'the panel has its texts')
 
@@ -123,7 +118,7 @@ class ListingEnglishTest(PageTestCase):
         self.assertEqual(len(english_lines), len(german_lines))
         for e, g in zip(english_lines, german_lines):
             with self.subTest(line=e):
-                self.assertEqual(german_words_in(outside_quotes(e)), [])
+                self.assertEqual(german_words_in(e), [])
                 self.assertEqual(NUMBER.findall(e), NUMBER.findall(g))
         self.assertIn('\nModelview matrix:\n', english)
         self.assertIn('  \u2014 State\n', english)

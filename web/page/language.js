@@ -2,8 +2,8 @@
 // ("sprache=en", read with the rest of the address before anything is
 // placed, address.js). The page's own texts come from the program's
 // catalogue (PageLanguage.cpp): those of index.html by the keys they name
-// (data-text for the text, data-label for the aria-label), the others where
-// the parts make them. The switch in the menu bar opens the same state in
+// (data-text for the text, data-label for the aria-label, data-title for
+// the tooltip), the others where the parts make them. The switch in the menu bar opens the same state in
 // the other language.
 'use strict';
 
@@ -21,6 +21,7 @@ var Language = (function () {
     document.title = get('page.title');
     document.querySelectorAll('[data-text]').forEach(function (e) { e.textContent = get(e.dataset.text); });
     document.querySelectorAll('[data-label]').forEach(function (e) { e.setAttribute('aria-label', get(e.dataset.label)); });
+    document.querySelectorAll('[data-title]').forEach(function (e) { e.title = get(e.dataset.title); });
   }
 
   // The address of the state shown, in the other language.

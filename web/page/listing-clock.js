@@ -17,7 +17,7 @@ var ListingClock = (function () {
     var caption = Module.UTF8ToString(Page.core.window_caption());
     if (document.title !== caption) document.title = caption;
     var paused = Page.core.paused() !== 0;
-    $('pause').textContent = ListingTexts.text(paused ? 'listing.resume' : 'listing.pause');
+    $('pause').textContent = Language.text(paused ? 'listing.resume' : 'listing.pause');
     $('step').disabled = !paused;
   }
 

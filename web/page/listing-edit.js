@@ -105,7 +105,7 @@
     input.className = 'editor';
     input.autocomplete = 'off';
     input.spellcheck = false;
-    input.setAttribute('aria-label', ListingTexts.text('listing.page.arguments') + ' ' + (row + 1));
+    input.setAttribute('aria-label', Language.text('listing.page.arguments') + ' ' + (row + 1));
     input.value = utf8(Page.core.listing_arguments(row));
     li.classList.add('editing');
     li.appendChild(input);

@@ -52,7 +52,7 @@ var Listing = (function () {
       input = document.createElement('input');
       input.type = 'checkbox';
       input.tabIndex = -1;
-      input.setAttribute('aria-label', ListingTexts.text('listing.page.run'));
+      input.setAttribute('aria-label', Language.text('listing.page.run'));
       gutter.appendChild(input);
     }
     if (input.checked !== (box === 1)) input.checked = box === 1;
@@ -88,7 +88,6 @@ var Listing = (function () {
   function toggle() {
     if (open) return close();
     open = true;
-    ListingTexts.apply();
     $('listing').hidden = false;
     Page.core.record(1);
     Page.paint();   // the picture as it is now, and its calls, at once
@@ -120,7 +119,7 @@ var Listing = (function () {
     $('show-state').addEventListener('change', showStateLines);
     $('copy-listing').addEventListener('click', function () {
       Page.copyText(copiedText(), function (ok) {
-        Page.flash(ListingTexts.text(ok ? 'listing.page.copied' : 'listing.page.notCopied'));
+        Page.flash(Language.text(ok ? 'listing.page.copied' : 'listing.page.notCopied'));
       });
     });
     $('calls').addEventListener('keydown', function (e) {
