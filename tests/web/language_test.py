@@ -98,14 +98,16 @@ class LanguageTest(PageTestCase):
                         % json.dumps(code))
 
     def test_the_english_page_has_no_german_word(self):
-        self.open('?sprache=en&beispiel=5.23&unbekannt=1')
+        self.open('?sprache=en&beispiel=5.23&unbekannt=1&aendern=99:1')
         self.assertEqual(self.lang(), 'en')
         self.assertTrue(self.js('document.title').startswith('Project WUERFELGEOMETRIK'), self.js('document.title'))
         texts = self.js(TEXTS) + self.js(MENU_ITEMS) + [self.note()]
+        # A change the address names that cannot be made, said as the window says it.
+        self.assertTrue(self.note().startswith('Not understood, skipped: unbekannt=1. '), self.note())
+        self.assertIn('Not applied: aendern=99:1 \u2013 Line 99 does not exist (the listing has', self.note())
         # The page's own texts and the core's are there to be looked at.
         for text in ('Copy address', 'This page in German', 'Transformations (F1)', 'Restart', 'The program has ended.', 'Controls', 'Tools',
-                     'Close note', 'Menu bar', 'up', 'Examples 5.4 + 5.7  ||', 'Example 5.4 (Scaling a cube)',
-                     'Not understood, skipped: unbekannt=1.'):
+                     'Close note', 'Menu bar', 'up', 'Examples 5.4 + 5.7  ||', 'Example 5.4 (Scaling a cube)'):
             self.assertIn(text, texts)
         self.assertEqual(german_words(texts), {})
         # The program's German words are found where they are.

@@ -108,8 +108,7 @@ EMSCRIPTEN_KEEPALIVE int wg_link_make_changes()
         if (MakeListedChange(page.changes, layout, r.changes.changes[i], why))
             ++made;
         else
-            r.refused.push_back(r.changes.shown[i] + " – " +
-                                (CurrentLanguage() == Language::English ? EnglishText(why) : GermanText(why)));
+            r.refused.push_back(r.changes.shown[i] + " – " + WindowText(why));
     }
     return made;
 }
