@@ -78,5 +78,13 @@ shows_caption 'Projekt WUERFELGEOMETRIK' "${english_locale[@]}" --
 shows_caption 'Project WUERFELGEOMETRIK' "${no_locale[@]}" -- --language en
 shows_caption 'Projekt WUERFELGEOMETRIK' "${no_locale[@]}" -- --language de
 
+# The desktop entry's second action, "English", starts the program with the
+# option that shows the English caption above.
+desktop="$(dirname "$0")/../../packaging/org.example.wuerfelgeometrik.desktop"
+grep -qE '^Actions=(.*;)?english;' "$desktop" || err "desktop entry: no action english in Actions"
+action=$(sed -n '/^\[Desktop Action english\]/,/^\[/p' "$desktop")
+grep -qx 'Name=English' <<<"$action" || err "desktop action english: its Name is not English: $action"
+grep -qx 'Exec=wuerfelgeometrik --language en' <<<"$action" || err "desktop action english: Exec: $action"
+
 [ $fail -eq 0 ] && echo "language: all checks passed"
 exit $fail
