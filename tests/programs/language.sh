@@ -51,8 +51,9 @@ version=$("$bin/wuerfelgeometrik-snapshot" --version | awk '{print $2}')
 [ "$(env -u DISPLAY "$program" --version)" = "wuerfelgeometrik $version" ] \
     || err "--version: '$(env -u DISPLAY "$program" --version)', not 'wuerfelgeometrik $version'"
 
-# The window's caption, on an X server of the test's own.
-start_own_xvfb >/dev/null 2>&1
+# The window's caption, on an X server of the test's own that does not reset
+# when one program ends and the next has not yet connected.
+start_own_xvfb -noreset >/dev/null 2>&1
 shows_caption() {  # shows_caption CAPTION ENV_ARGS... -- PROGRAM_ARGS...
     local caption="$1"; shift
     local envargs=()
